@@ -7,6 +7,7 @@
 // worker; backends serialise internally.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <variant>
@@ -51,6 +52,10 @@ struct KeyInput {
 };
 
 using InputEvent = std::variant<MouseInput, KeyInput>;
+
+// Readable forms for test failure messages: "mouse(412, 633, 0x8001)", "key(0x11 down)".
+std::ostream& operator<<(std::ostream& out, const MouseInput& input);
+std::ostream& operator<<(std::ostream& out, const KeyInput& input);
 
 class Desktop {
 public:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/image.h"
 
@@ -14,5 +15,8 @@ std::span<const std::uint8_t> BitmapResourceBytes(int id);
 
 // The decoded picture of that id; an empty image when the id is missing or the file is broken.
 Image LoadBitmapResource(int id);
+
+// The text compiled in under this id; empty when there is none.
+std::string_view LoadStringResource(int id);
 
 }  // namespace platform
