@@ -77,7 +77,7 @@ enum class BoxKind {
     kPlayAgain,         // Play Again box
     kNoBox,             // a box whose only button is No
     kFixedOk,           // fixed-place box with a "Close" button
-    kOtherScreen,       // no table at all: another page of the site
+    kOtherScreen,       // another page of the site over the whole game area; the table's edge stays
     kFixedOk2,          // the second fixed-place box, its button 7 px further right
     kYesBox,            // a box whose only button is Yes
     kPlayAgainFixed,    // Play Again box at the left edge
@@ -91,7 +91,7 @@ enum class BoxKind {
 struct TableView {
     std::vector<HandCard> hand;         // 0..6 cards, left to right (6 while south discards)
     HandLayout handLayout = HandLayout::kSpread;
-    Slot slots[4];                      // [kSouth], [kWest], [kNorth], [kEast]
+    Slot slots[4];                      // [kSouth], [kWest], [kNorth], [kEast] (Qt code: QT_NO_KEYWORDS)
     TrumpIndicator trump;
     bool discardStrip = false;          // the striped strip under the south slot
     bool orderUpPanel = false;          // Order it up / Order it up alone / Pass
@@ -132,6 +132,12 @@ struct SiteAction {
     int suit = kNoSuit;             // kNameSuit
     BoxButton button = BoxButton::kOk;  // kPressButton
     friend bool operator==(const SiteAction&, const SiteAction&) = default;
+
+    // Actions with their one detail filled in.
+    static SiteAction Of(Kind kind) { return SiteAction{kind, -1, kNoSuit, BoxButton::kOk}; }
+    static SiteAction PlayCard(int handIndex) { return SiteAction{Kind::kPlayCard, handIndex, kNoSuit, BoxButton::kOk}; }
+    static SiteAction NameSuit(int suit) { return SiteAction{Kind::kNameSuit, -1, suit, BoxButton::kOk}; }
+    static SiteAction Press(BoxButton button) { return SiteAction{Kind::kPressButton, -1, kNoSuit, button}; }
 };
 
 }  // namespace site

@@ -1,0 +1,95 @@
+#include "screen/locator_anchors.h"
+
+#include "screen/template_search.h"
+
+namespace screen {
+
+namespace {
+
+// The label test: this many near-black pixels in the label area to the right of the edge.
+constexpr int kMinLabelPixels = 50;
+constexpr int kLabelTolerance = 5;
+constexpr COLORREF kLabelGrey = RGB(33, 33, 33);
+constexpr COLORREF kLabelBlack = RGB(0, 0, 0);
+
+// The edge test: this many orange pixels below the hit, or else above it.
+constexpr int kMinEdgePixels = 10;
+constexpr int kEdgeTolerance = 35;
+constexpr COLORREF kEdgeOrange = RGB(255, 150, 0);
+
+RECT LabelArea(POINT hit) { return RECT{hit.x + 35, hit.y - 8, hit.x + 140, hit.y + 10}; }
+RECT EdgeAreaBelow(POINT hit) { return RECT{hit.x + 20, hit.y + 12, hit.x + 30, hit.y + 28}; }
+RECT EdgeAreaAbove(POINT hit) { return RECT{hit.x + 20, hit.y - 23, hit.x + 30, hit.y - 7}; }
+
+POINT Minus(POINT point, POINT offset) { return POINT{point.x - offset.x, point.y - offset.y}; }
+
+}  // namespace
+
+ScopedMatchTolerance::ScopedMatchTolerance(FinderState& state, int tolerance) : m_state(state)
+{
+    m_state.matchTolerance = tolerance;
+}
+
+ScopedMatchTolerance::~ScopedMatchTolerance() { m_state.matchTolerance = 0; }
+
+std::optional<POINT> SnapshotSearch::FindPicture(int resourceId, const RECT& area) const
+{
+    const platform::Image picture = loadPicture(resourceId);
+    POINT hit;
+    if (!FindTemplateInArea(desktop, state, window, picture, hit, area.left, area.top, area.right, area.bottom))
+        return std::nullopt;
+    return hit;
+}
+
+int SnapshotSearch::CountColor(COLORREF color, const RECT& area, int tolerance) const
+{
+    return CountColorInArea(desktop, state, window, color, area, tolerance);
+}
+
+std::optional<POINT> FindButtonEdge(const SnapshotSearch& search, const RECT& area)
+{
+    if (const std::optional<POINT> hit = search.FindPicture(kButtonEdgePicture, area))
+        return hit;
+    return search.FindPicture(kButtonEdgeAltPicture, area);
+}
+
+bool PassesButtonTests(const SnapshotSearch& search, POINT hit)
+{
+    const RECT label = LabelArea(hit);
+    const bool hasLabel = search.CountColor(kLabelGrey, label, kLabelTolerance) >= kMinLabelPixels ||
+                          search.CountColor(kLabelBlack, label, kLabelTolerance) >= kMinLabelPixels;
+    return hasLabel && (search.CountColor(kEdgeOrange, EdgeAreaBelow(hit), kEdgeTolerance) >= kMinEdgePixels ||
+                        search.CountColor(kEdgeOrange, EdgeAreaAbove(hit), kEdgeTolerance) >= kMinEdgePixels);
+}
+
+std::optional<POINT> FindTableOrigin(const SnapshotSearch& search, const RECT& area, POINT& lastHit)
+{
+    {
+        const ScopedMatchTolerance tolerance(search.state, kTableAnchorTolerance);
+        if (const std::optional<POINT> corner = search.FindPicture(kTableCornerPicture, area)) {
+            lastHit = *corner;
+            return corner;
+        }
+        if (const std::optional<POINT> badge = search.FindPicture(kHelpBadgePicture, area)) {
+            lastHit = *badge;
+            return Minus(*badge, kHelpBadgeToOrigin);
+        }
+    }
+    const ScopedMatchTolerance tolerance(search.state, kButtonEdgeTolerance);
+    const std::optional<POINT> edge = FindButtonEdge(search, area);
+    if (!edge)
+        return std::nullopt;
+    lastHit = *edge;
+    if (!PassesButtonTests(search, *edge))
+        return std::nullopt;
+    return edge;
+}
+
+RECT OrangeButtonSearchArea(POINT origin)
+{
+    return RECT{origin.x - 69, origin.y - 24, origin.x + 142, origin.y + 69};
+}
+
+RECT OrangeButtonRect(POINT edgeHit) { return RECT{edgeHit.x + 11, edgeHit.y - 6, edgeHit.x + 123, edgeHit.y + 21}; }
+
+}  // namespace screen

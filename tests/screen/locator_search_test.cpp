@@ -1,0 +1,288 @@
+#include "screen/game_screen.h"
+
+#include "screen/locator_search_areas.h"
+#include "tests/screen/locator_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using locator_test::ButtonParts;
+using locator_test::CentreOf;
+using locator_test::LocatorTest;
+using locator_test::TablePage;
+
+// --- The rotation and its areas ---
+
+TEST(SearchPhases, RotateThroughSixAreasAndTrackAfterAHit)
+{
+    struct Case {
+        int lastPhase;
+        bool originFound;
+        int next;
+    };
+    const Case cases[] = {{0, false, 1}, {1, false, 2}, {5, false, 6}, {6, false, 1}, {7, false, 1},
+                          {0, true, 7},  {3, true, 7},  {7, true, 7}};
+    for (const Case& c : cases)
+        EXPECT_EQ(screen::NextSearchPhase(c.lastPhase, c.originFound), c.next)
+            << "after " << c.lastPhase << (c.originFound ? " with" : " without") << " the origin";
+}
+
+TEST(SearchPhases, AreasCoverTheWindowWithHalvesRoundedDown)
+{
+    struct Case {
+        int phase;
+        RECT area;
+    };
+    const SIZE window{1001, 751};
+    const POINT lastHit{300, 200};
+    const Case cases[] = {
+        {1, RECT{0, 0, 500, 375}},      {2, RECT{500, 0, 1001, 375}},  {3, RECT{0, 375, 500, 751}},
+        {4, RECT{500, 375, 1001, 751}}, {5, RECT{470, 0, 530, 751}},   {6, RECT{0, 345, 1001, 405}},
+        {7, RECT{275, 175, 325, 225}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(screen::SearchArea(c.phase, window, lastHit), c.area) << "phase " << c.phase;
+}
+
+constexpr RECT kGameRect{100, 50, 1100, 800};  // 1000 x 750: the centre is window point (500, 375)
+
+struct PlacementCase {
+    POINT cornerTopLeft;
+    int findingPhase;
+};
+
+class RotationTest : public LocatorTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+// Each search looks at one area only: the table corner is found in the first area that holds
+// all of it, and every search takes one capture.
+TEST_P(RotationTest, FindsTheCornerInTheFirstAreaThatHoldsIt)
+{
+    AddGameWindow(kGameRect, CornerAt(GetParam().cornerTopLeft));
+    EXPECT_EQ(PhaseThatFinds(), GetParam().findingPhase);
+    EXPECT_EQ(desktop.Captures(), GetParam().findingPhase);
+    EXPECT_EQ(gameScreen.GetOrigin(), CentreOf(locator_test::TableCornerPicture(), GetParam().cornerTopLeft));
+    EXPECT_EQ(gameScreen.GetMatchTolerance(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, RotationTest,
+                         ::testing::Values(PlacementCase{{0, 0}, 1},          // top-left corner
+                                           PlacementCase{{488, 363}, 1},      // up to the centre point
+                                           PlacementCase{{500, 100}, 2},      // from the centre column
+                                           PlacementCase{{100, 600}, 3},      //
+                                           PlacementCase{{987, 737}, 4},      // bottom-right corner
+                                           PlacementCase{{495, 100}, 5},      // across the centre column
+                                           PlacementCase{{494, 369}, 5},      // across both centre lines
+                                           PlacementCase{{800, 370}, 6}));    // across the centre row
+
+TEST_F(LocatorTest, SixFailuresSearchPhasesOneToSixThenOneAgain)
+{
+    AddGameWindow(kGameRect);
+    std::vector<int> phases;
+    for (int search = 0; search < 8; ++search) {
+        EXPECT_FALSE(gameScreen.Locate());
+        phases.push_back(Phase());
+    }
+    EXPECT_EQ(phases, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2}));
+    EXPECT_EQ(gameScreen.GetOrigin(), POINT{});
+    EXPECT_EQ(gameScreen.GetMatchTolerance(), 0);
+}
+
+TEST_F(LocatorTest, TracksAroundTheLastHitAndStartsOverAfterAMiss)
+{
+    const HWND game = AddGameWindow(kGameRect, CornerAt(POINT{700, 500}));
+    ASSERT_EQ(PhaseThatFinds(), 4);
+    EXPECT_EQ(gameScreen.GetLocatorState().lastHit, (POINT{706, 506}));
+
+    EXPECT_TRUE(gameScreen.Locate());
+    EXPECT_EQ(Phase(), 7);
+    // Moving the window keeps its size: still tracked.
+    sim.MoveWindow(game, RECT{0, 0, 1000, 750});
+    EXPECT_TRUE(gameScreen.Locate());
+    EXPECT_EQ(Phase(), 7);
+    EXPECT_EQ(gameScreen.GetOrigin(), (POINT{706, 506}));
+
+    // The corner moves out of the tracked square: a miss, then the rotation starts over.
+    sim.SetPainter(game, CornerAt(POINT{100, 100}).Painter());
+    EXPECT_FALSE(gameScreen.Locate());
+    EXPECT_EQ(Phase(), 7);
+    EXPECT_EQ(gameScreen.GetOrigin(), POINT{});
+    EXPECT_TRUE(gameScreen.Locate());
+    EXPECT_EQ(Phase(), 1);
+    EXPECT_EQ(gameScreen.GetOrigin(), (POINT{106, 106}));
+}
+
+TEST_F(LocatorTest, AOnePixelResizeSearchesTheFirstQuarterAtOnce)
+{
+    const HWND game = AddGameWindow(kGameRect, CornerAt(POINT{200, 300}));
+    ASSERT_EQ(PhaseThatFinds(), 1);
+    ASSERT_TRUE(gameScreen.Locate());
+    ASSERT_EQ(Phase(), 7);
+
+    sim.MoveWindow(game, RECT{kGameRect.left, kGameRect.top, kGameRect.right + 1, kGameRect.bottom});
+    EXPECT_TRUE(gameScreen.Locate());
+    EXPECT_EQ(Phase(), 1);
+    EXPECT_EQ(gameScreen.GetOrigin(), (POINT{206, 306}));
+    EXPECT_TRUE(gameScreen.Locate());
+    EXPECT_EQ(Phase(), 7);
+}
+
+// --- Anchors and the origin ---
+
+TEST_F(LocatorTest, TheCornerGivesItsCentreAndTheBadgeAPointUpAndLeftOfIt)
+{
+    const HWND game = AddGameWindow(kGameRect, CornerAt(POINT{200, 300}));
+    EXPECT_EQ(PhaseThatFinds(), 1);
+    EXPECT_EQ(gameScreen.GetOrigin(), (POINT{206, 306}));
+
+    sim.SetPainter(game, TablePage{}.Stamp(locator_test::HelpBadgePicture(), POINT{295, 465}).Painter());
+    EXPECT_FALSE(gameScreen.Locate());
+    EXPECT_EQ(PhaseThatFinds(), 3);
+    EXPECT_EQ(gameScreen.GetLocatorState().lastHit, (POINT{300, 470}));
+    EXPECT_EQ(gameScreen.GetOrigin(), (POINT{212, 307}));
+}
+
+TEST_F(LocatorTest, TheCornerWinsOverTheBadgeInOneArea)
+{
+    AddGameWindow(kGameRect, CornerAt(POINT{300, 200}).Stamp(locator_test::HelpBadgePicture(), POINT{100, 100}));
+    EXPECT_EQ(PhaseThatFinds(), 1);
+    EXPECT_EQ(gameScreen.GetOrigin(), (POINT{306, 206}));
+}
+
+TEST_F(LocatorTest, AnchorsMatchWithinTheirTolerance)
+{
+    // Every channel of the corner off by 25 still matches; by 26 it does not.
+    const auto shifted = [](int delta) {
+        platform::Image picture = locator_test::TableCornerPicture();
+        for (std::uint32_t& pixel : picture.pixels) {
+            const COLORREF color = platform::ColorFromPixel(pixel);
+            const auto shift = [delta](int channel) { return channel >= 128 ? channel - delta : channel + delta; };
+            pixel = platform::PixelFromColor(
+                RGB(shift(GetRValue(color)), shift(GetGValue(color)), shift(GetBValue(color))));
+        }
+        return picture;
+    };
+    const HWND game = AddGameWindow(kGameRect, TablePage{}.Stamp(shifted(25), POINT{50, 60}));
+    EXPECT_EQ(PhaseThatFinds(), 1);
+    sim.SetPainter(game, TablePage{}.Stamp(shifted(26), POINT{50, 60}).Painter());
+    EXPECT_EQ(PhaseThatFinds(), 0);
+}
+
+struct ButtonCase {
+    const char* name;
+    int edgePicture;
+    ButtonParts parts;
+    bool origin;
+};
+
+class ButtonAnchorTest : public LocatorTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+// A button edge fixes the origin only with a dark label beside it and an orange edge under or
+// over it; the hit is kept as the last hit either way.
+TEST_P(ButtonAnchorTest, FixesTheOriginOnlyWhenTheButtonTestsPass)
+{
+    TablePage page;
+    const POINT hit = page.Button(GetParam().edgePicture, POINT{150, 120}, GetParam().parts);
+    AddGameWindow(kGameRect, page);
+    EXPECT_EQ(gameScreen.Locate(), GetParam().origin);
+    EXPECT_EQ(gameScreen.GetOrigin(), GetParam().origin ? hit : POINT{});
+    EXPECT_EQ(gameScreen.GetLocatorState().lastHit, hit);
+    EXPECT_EQ(gameScreen.GetMatchTolerance(), 0);
+}
+
+constexpr COLORREF kGrey = RGB(33, 33, 33);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr int kOrange158 = screen::kButtonEdgePicture;
+constexpr int kOrange159 = screen::kButtonEdgeAltPicture;
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonAnchorTest,
+    ::testing::Values(ButtonCase{"EdgeWithLabelAndOrangeBelow", kOrange158, {90, kGrey, 22, 0}, true},
+                      ButtonCase{"OtherEdgeWithLabelAndOrangeBelow", kOrange159, {90, kGrey, 22, 0}, true},
+                      ButtonCase{"FiftyGreyLabelPixels", kOrange159, {50, kGrey, 22, 0}, true},
+                      ButtonCase{"FortyNineGreyLabelPixels", kOrange159, {49, kGrey, 22, 0}, false},
+                      ButtonCase{"FiftyBlackLabelPixels", kOrange159, {50, kBlack, 22, 0}, true},
+                      ButtonCase{"NearlyGreyLabel", kOrange159, {90, RGB(38, 28, 38), 22, 0}, true},
+                      ButtonCase{"TooLightLabel", kOrange159, {90, RGB(39, 39, 39), 22, 0}, false},
+                      ButtonCase{"NoLabel", kOrange158, {0, kGrey, 22, 0}, false},
+                      ButtonCase{"TenOrangeAbove", kOrange159, {90, kGrey, 0, 10}, true},
+                      ButtonCase{"TenOrangeBelow", kOrange159, {90, kGrey, 10, 0}, true},
+                      ButtonCase{"NineOrangeBelowAndAbove", kOrange159, {90, kGrey, 9, 9}, false}),
+    [](const ::testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+
+TEST_F(LocatorTest, AFailingFirstEdgeHidesAPassingSecondOne)
+{
+    TablePage page;
+    const POINT failing = page.Button(screen::kButtonEdgePicture, POINT{50, 50}, ButtonParts{0, kGrey, 0, 0});
+    page.Button(screen::kButtonEdgeAltPicture, POINT{200, 200});
+    AddGameWindow(kGameRect, page);
+    EXPECT_FALSE(gameScreen.Locate());
+    EXPECT_EQ(gameScreen.GetLocatorState().lastHit, failing);
+}
+
+// --- When nothing is searched ---
+
+TEST_F(LocatorTest, AHeldPrimaryButtonStopsTheSearchWithoutACapture)
+{
+    AddGameWindow(kGameRect, CornerAt(POINT{200, 300}));
+    ASSERT_TRUE(gameScreen.Locate());
+    for (const bool swapped : {false, true}) {
+        sim.SetButtonsSwapped(swapped);
+        const WORD primary = swapped ? platform::VK_RBUTTON : platform::VK_LBUTTON;
+        const WORD secondary = swapped ? platform::VK_LBUTTON : platform::VK_RBUTTON;
+        const int capturesBefore = desktop.Captures();
+        sim.SetKeyDown(secondary, true);
+        EXPECT_TRUE(gameScreen.Locate()) << "the secondary button does not count";
+        sim.SetKeyDown(secondary, false);
+
+        sim.SetKeyDown(primary, true);
+        const screen::LocatorState before = gameScreen.GetLocatorState();
+        EXPECT_FALSE(gameScreen.Locate());
+        EXPECT_EQ(gameScreen.GetOrigin(), POINT{});
+        EXPECT_EQ(desktop.Captures(), capturesBefore + 1) << "only the search with the secondary button held";
+        EXPECT_EQ(gameScreen.GetLocatorState().searchPhase, before.searchPhase);
+        EXPECT_EQ(gameScreen.GetLocatorState().zoomResetPending, before.zoomResetPending);
+        sim.SetKeyDown(primary, false);
+
+        EXPECT_TRUE(gameScreen.Locate());
+        EXPECT_EQ(Phase(), 1) << "the hold forgot the origin: the search starts over";
+        ASSERT_TRUE(gameScreen.Locate());
+    }
+}
+
+TEST_F(LocatorTest, AWindowWithoutARectangleIsAFailedSearch)
+{
+    const HWND game = AddGameWindow(kGameRect, CornerAt(POINT{200, 300}));
+    ASSERT_TRUE(gameScreen.Locate());
+    ASSERT_TRUE(gameScreen.FindGameWindow());
+    ASSERT_EQ(gameScreen.GetLocatorState().cachedGameWnd, game);
+    const int capturesBefore = desktop.Captures();
+
+    desktop.FailWindowRect(game);
+    EXPECT_FALSE(gameScreen.Locate());
+    EXPECT_EQ(gameScreen.GetOrigin(), POINT{});
+    EXPECT_EQ(desktop.Captures(), capturesBefore);
+    EXPECT_FALSE(gameScreen.GetLocatorState().originFound);
+}
+
+TEST_F(LocatorTest, AnUnreadableScreenFindsNothing)
+{
+    AddGameWindow(kGameRect, CornerAt(POINT{200, 300}));
+    sim.SetCaptureFails(true);
+    EXPECT_FALSE(gameScreen.Locate());
+    EXPECT_EQ(gameScreen.GetOrigin(), POINT{});
+    sim.SetCaptureFails(false);
+    EXPECT_EQ(PhaseThatFinds(), 1);
+}
+
+TEST_F(LocatorTest, NoGameWindowNoSearch)
+{
+    EXPECT_FALSE(gameScreen.Locate());
+    EXPECT_EQ(gameScreen.GetGameWindow(), kNoWindow);
+    EXPECT_EQ(desktop.Captures(), 0);
+    EXPECT_EQ(Phase(), 0);
+}
+
+}  // namespace
