@@ -9,6 +9,7 @@ packages=(
   libx11-dev libxext-dev libxtst-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils
+  x11-apps
   fonts-dejavu-core
 )
 
