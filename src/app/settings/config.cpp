@@ -1,0 +1,42 @@
+#include "app/settings/config.h"
+
+#include "app/settings/app_paths.h"
+#include "platform/ini/private_profile.h"
+
+CConfig::CConfig() : m_path(std::filesystem::path(GetAppFolder()) / kSettingsFileName) {}
+
+CConfig::CConfig(std::filesystem::path settingsFile) : m_path(std::move(settingsFile)) {}
+
+int CConfig::GetInt(std::string_view section, std::string_view key, int nDefault) const
+{
+    return platform::GetPrivateProfileInt(section, key, nDefault, m_path);
+}
+
+std::string CConfig::GetString(std::string_view section, std::string_view key, std::string_view szDefault) const
+{
+    return platform::GetPrivateProfileString(section, key, szDefault, m_path);
+}
+
+void CConfig::WriteString(std::string_view section, std::string_view key, std::string_view value) const
+{
+    platform::WritePrivateProfileString(section, key, value, m_path);
+}
+
+void CConfig::WriteInt(std::string_view section, std::string_view key, int value) const
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+int CConfig::GetSection(std::string_view section, std::vector<std::string>& keys,
+                        std::vector<std::string>& values) const
+{
+    keys.clear();
+    values.clear();
+    for (platform::IniEntry& entry : platform::GetPrivateProfileSection(section, m_path)) {
+        keys.push_back(std::move(entry.name));
+        values.push_back(std::move(entry.value));
+    }
+    keys.shrink_to_fit();
+    values.shrink_to_fit();
+    return static_cast<int>(keys.size());
+}

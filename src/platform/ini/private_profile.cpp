@@ -1,0 +1,84 @@
+#include "platform/ini/private_profile.h"
+
+#include "platform/ini/file_contents.h"
+
+#include <climits>
+
+namespace platform {
+namespace {
+
+IniDocument LoadDocument(const std::filesystem::path& file)
+{
+    return IniDocument(ReadFileContents(file).value_or(std::string()));
+}
+
+std::string StripMatchingQuotes(std::string value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<int> ParseLeadingInt(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        ++i;
+    }
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') {
+        return std::nullopt;
+    }
+    // Accumulate towards the sign so that INT_MIN itself is reachable.
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        value = negative ? value * 10 - digit : value * 10 + digit;
+        if (value > INT_MAX) {
+            return INT_MAX;
+        }
+        if (value < INT_MIN) {
+            return INT_MIN;
+        }
+    }
+    return static_cast<int>(value);
+}
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    const std::filesystem::path& file)
+{
+    auto value = LoadDocument(file).FindValue(section, key);
+    return value ? StripMatchingQuotes(std::move(*value)) : std::string(defaultValue);
+}
+
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         const std::filesystem::path& file)
+{
+    const auto value = LoadDocument(file).FindValue(section, key);
+    if (!value) {
+        return defaultValue;
+    }
+    return ParseLeadingInt(StripMatchingQuotes(*value)).value_or(defaultValue);
+}
+
+std::vector<IniEntry> GetPrivateProfileSection(std::string_view section, const std::filesystem::path& file)
+{
+    return LoadDocument(file).SectionEntries(section);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               const std::filesystem::path& file)
+{
+    const auto contents = ReadFileContents(file);
+    std::error_code error;
+    if (!contents && std::filesystem::exists(file, error)) {
+        return false;  // never replace a file whose lines could not be read
+    }
+    IniDocument document(contents.value_or(std::string()));
+    return document.SetValue(section, key, value) && ReplaceFileContents(file, document.Text());
+}
+
+}  // namespace platform

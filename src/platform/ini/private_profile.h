@@ -1,0 +1,44 @@
+// The settings-file functions with the Windows private-profile semantics, over a file path.
+// Nothing is cached: every read parses the file afresh, and every write replaces the file at
+// once (see ReplaceFileContents), keeping every other line of it byte for byte.
+// Line syntax and name matching: see IniDocument. A missing file reads as an empty one.
+// Thread rules: none of their own; callers serialise access to one file.
+#pragma once
+
+#include "platform/ini/ini_document.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The value of `key` in `section`, with one pair of matching quotes ('...' or "...") around it
+// removed; `defaultValue` when the file, the section or the key is missing. An empty value is
+// returned as it is (empty), not as the default.
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    const std::filesystem::path& file);
+
+// The value of `key` in `section` read as a decimal integer from its leading characters: an
+// optional sign and digits, the rest ignored ("12abc" is 12), saturated at the int range.
+// `defaultValue` when the file, the section or the key is missing, or the value does not start
+// with a number.
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         const std::filesystem::path& file);
+
+// Every entry of `section` in file order, as written (quotes kept); empty when missing.
+std::vector<IniEntry> GetPrivateProfileSection(std::string_view section, const std::filesystem::path& file);
+
+// Sets `key` in `section` to `value`, creating the file and the section as needed (see
+// IniDocument::SetValue). Returns false when the write was refused or failed; the file is then
+// unchanged.
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               const std::filesystem::path& file);
+
+// The leading decimal integer of `text` (optional sign, then digits), saturated at the int
+// range; nullopt when `text` does not start with one.
+std::optional<int> ParseLeadingInt(std::string_view text);
+
+}  // namespace platform

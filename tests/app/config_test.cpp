@@ -1,0 +1,95 @@
+#include "app/settings/config.h"
+
+#include "app/settings/app_paths.h"
+#include "platform/ini/file_contents.h"
+#include "tests/platform/ini/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ConfigTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return m_dir.Path() / kSettingsFileName; }
+    void WriteText(const std::string& text) const { ASSERT_TRUE(platform::ReplaceFileContents(File(), text)); }
+    std::string Text() const { return platform::ReadFileContents(File()).value_or("<no file>"); }
+
+    TempDir m_dir;
+};
+
+TEST(ConfigPathTest, SettingsFileLiesBesideTheProgram)
+{
+    EXPECT_EQ(CConfig().Path(), std::filesystem::path(GetAppFolder()) / "Euchre.ini");
+}
+
+TEST_F(ConfigTest, IntegersRoundTripAsDecimalText)
+{
+    const CConfig config(File());
+    config.WriteInt("WINDOW", "EXPANDED", -500);
+    EXPECT_EQ(Text(), "[WINDOW]\nEXPANDED=-500\n");
+    EXPECT_EQ(config.GetInt("WINDOW", "EXPANDED", 1), -500);
+    EXPECT_EQ(config.GetInt("window", "expanded", 1), -500);
+}
+
+TEST_F(ConfigTest, StringsGiveTheDefaultOnlyWhenTheKeyIsMissing)
+{
+    WriteText("[OPTIONS]\nSoundFile=\nName=x y\n");
+    const CConfig config(File());
+    EXPECT_EQ(config.GetString("OPTIONS", "SoundFile", "Morvane.wav"), "");
+    EXPECT_EQ(config.GetString("OPTIONS", "Name", "d"), "x y");
+    EXPECT_EQ(config.GetString("OPTIONS", "Missing", "d"), "d");
+    EXPECT_EQ(config.GetString("Missing", "Name", "d"), "d");
+}
+
+TEST_F(ConfigTest, SectionSplitsEachEntryAtItsFirstEquals)
+{
+    WriteText("[PlazaRooms]\nMain Room=page?a=b\nLobby\n");
+    const CConfig config(File());
+    std::vector<std::string> keys = {"stale"};
+    std::vector<std::string> values = {"stale", "more"};
+    EXPECT_EQ(config.GetSection("PlazaRooms", keys, values), 2);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Main Room", "Lobby"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"page?a=b", ""}));
+
+    EXPECT_EQ(config.GetSection("Missing", keys, values), 0);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(values.empty());
+}
+
+TEST_F(ConfigTest, NoFileReadsDefaultsAndTheFirstWriteCreatesIt)
+{
+    const CConfig config(File());
+    std::vector<std::string> keys;
+    std::vector<std::string> values;
+    EXPECT_EQ(config.GetInt("OPTIONS", "PlaySpeed", 1000), 1000);
+    EXPECT_EQ(config.GetSection("PlazaRooms", keys, values), 0);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    config.WriteString("OPTIONS", "SoundFile", "ding.wav");
+    EXPECT_EQ(Text(), "[OPTIONS]\nSoundFile=ding.wav\n");
+}
+
+TEST_F(ConfigTest, LongFolderPathHasNoLimit)
+{
+    std::filesystem::path folder = m_dir.Path();
+    for (int i = 0; i < 12; ++i) {
+        folder /= std::string(40, static_cast<char>('a' + i));
+    }
+    std::filesystem::create_directories(folder);
+    ASSERT_GT(folder.string().size(), 480u);
+    const CConfig config(folder / kSettingsFileName);
+    config.WriteInt("WINDOW", "EXPANDED", 1);
+    EXPECT_EQ(config.GetInt("WINDOW", "EXPANDED", 0), 1);
+}
+
+TEST_F(ConfigTest, WriteFailureIsQuietAndLeavesNothing)
+{
+    const CConfig config(m_dir.Path() / "missing" / kSettingsFileName);
+    config.WriteInt("WINDOW", "EXPANDED", 1);
+    EXPECT_EQ(config.GetInt("WINDOW", "EXPANDED", 7), 7);
+}
+
+}  // namespace
