@@ -1,10 +1,9 @@
 #include "platform/sim/sim_desktop.h"
 
+#include "platform/absolute_scaling.h"
 #include "platform/sim/rect_math.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 namespace platform {
 
@@ -12,29 +11,10 @@ using namespace sim_detail;
 
 namespace {
 
-constexpr double kAbsoluteRange = 65535.0;
-
-// The scaling of a pixel to the absolute 0..65535 range, as a sender computes it.
-std::int64_t ScaleToAbsolute(std::int64_t pixel, int sizePixels)
-{
-    return static_cast<std::int64_t>(std::trunc(kAbsoluteRange / (sizePixels - 1) * static_cast<double>(pixel)));
-}
-
-// The largest pixel whose scaled position does not exceed `absolute`: the exact inverse of the
-// scaling for every value a sender produces.
+// The pixel an absolute coordinate lands on, kept on the screen.
 int PixelFromAbsolute(int absolute, int sizePixels)
 {
-    if (sizePixels <= 1 || absolute <= 0) {
-        return 0;
-    }
-    std::int64_t pixel = static_cast<std::int64_t>(absolute) * (sizePixels - 1) / 65535;
-    while (ScaleToAbsolute(pixel + 1, sizePixels) <= absolute) {
-        ++pixel;
-    }
-    while (pixel > 0 && ScaleToAbsolute(pixel, sizePixels) > absolute) {
-        --pixel;
-    }
-    return static_cast<int>(std::min<std::int64_t>(pixel, sizePixels - 1));
+    return std::clamp(AbsoluteToPixel(absolute, sizePixels), 0, std::max(sizePixels - 1, 0));
 }
 
 WORD VirtualKeyOf(SimMouseButton physical)

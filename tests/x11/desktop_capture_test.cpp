@@ -1,0 +1,143 @@
+#include "desktop_fixture.h"
+
+#include "platform/x11/capture_method.h"
+
+#include <cstdint>
+
+namespace platform::x11::testing {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// Every pixel of the rectangle (in image coordinates) has the colour.
+::testing::AssertionResult AllPixelsAre(const Image& image, RECT area, std::uint32_t colour)
+{
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (image.At(x, y) != colour) {
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << image.At(x, y) << ", not " << colour;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class CaptureMethodTest : public DesktopTest, public ::testing::WithParamInterface<CaptureMethod> {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        X11DesktopOrStatus opened = OpenX11Desktop(SessionEnvironment::FromProcess(), GetParam());
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<X11Desktop>>(opened));
+        capturing_ = std::move(std::get<std::unique_ptr<X11Desktop>>(opened));
+        ASSERT_EQ(capturing_->Capabilities().sharedMemoryCapture, GetParam() == CaptureMethod::kSharedMemory);
+    }
+    std::unique_ptr<X11Desktop> capturing_;
+};
+
+TEST_P(CaptureMethodTest, CapturesWindowsPixelExactWithTheCoveringWindowOnTop)
+{
+    const Window lower = client.CreateWindow({.utf8Title = "red", .rect = RECT{100, 100, 500, 400}, .colour = kRed});
+    const Window upper = client.CreateWindow({.utf8Title = "blue", .rect = RECT{300, 250, 700, 600}, .colour = kBlue});
+    const RECT lowerInside = client.InsideRect(lower);
+    const RECT upperInside = client.InsideRect(upper);
+    const RECT upperOuter = client.FrameRect(upper);  // its frame too, under a window manager
+    ASSERT_LT(upperOuter.left, lowerInside.right);
+    ASSERT_LT(upperOuter.top, lowerInside.bottom);
+
+    // The whole lower window, as the game area would be captured.
+    Image image;
+    ASSERT_TRUE(capturing_->Capture(lowerInside, image));
+    ASSERT_EQ(image.width, lowerInside.Width());
+    ASSERT_EQ(image.height, lowerInside.Height());
+    ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height);
+    // In image coordinates: red up to the upper window's frame, blue inside it.
+    const auto local = [&](RECT rect) {
+        return RECT{rect.left - lowerInside.left, rect.top - lowerInside.top, rect.right - lowerInside.left,
+                    rect.bottom - lowerInside.top};
+    };
+    const RECT cover = local(upperOuter);
+    const RECT blue = local(upperInside);
+    EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, image.width, cover.top}, kRed));
+    EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, cover.left, image.height}, kRed));
+    EXPECT_TRUE(AllPixelsAre(image, RECT{blue.left, blue.top, image.width, image.height}, kBlue));
+}
+
+TEST_P(CaptureMethodTest, PixelsOutsideTheScreenAreBlack)
+{
+    const SIZE screen = capturing_->ScreenSize();
+    // A window that reaches over the screen's bottom-right corner (a window manager may keep
+    // it on the screen; then its frame or the root shows there).
+    client.CreateWindow(
+        {.utf8Title = "corner", .rect = RECT{screen.cx - 300, screen.cy - 200, screen.cx + 100, screen.cy + 100},
+         .colour = kWhite});
+
+    // Half on the screen's bottom-right corner, half beyond it.
+    const RECT straddling{screen.cx - 20, screen.cy - 10, screen.cx + 20, screen.cy + 10};
+    Image image;
+    ASSERT_TRUE(capturing_->Capture(straddling, image));
+    ASSERT_EQ(image.width, 40);
+    ASSERT_EQ(image.height, 20);
+    Image onScreen;
+    ASSERT_TRUE(capturing_->Capture(RECT{screen.cx - 20, screen.cy - 10, screen.cx, screen.cy}, onScreen));
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            ASSERT_EQ(image.At(x, y), onScreen.At(x, y)) << x << ", " << y;
+        }
+    }
+    if (!HarnessRunsWindowManager()) {
+        EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, 20, 10}, kWhite));
+    }
+    EXPECT_TRUE(AllPixelsAre(image, RECT{20, 0, 40, 20}, 0));
+    EXPECT_TRUE(AllPixelsAre(image, RECT{0, 10, 40, 20}, 0));
+
+    ASSERT_TRUE(capturing_->Capture(RECT{-50, 0, -10, 100}, image)) << "wholly off the screen";
+    EXPECT_EQ(image.width, 40);
+    EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, 40, 100}, 0));
+}
+
+TEST_P(CaptureMethodTest, RefusesEmptyAndAbsurdRectangles)
+{
+    Image image;
+    image.width = 1;
+    image.height = 1;
+    image.pixels = {7};
+    for (const RECT& rect : {RECT{10, 10, 10, 50}, RECT{10, 10, 50, 5}, RECT{0, 0, 100000, 10}}) {
+        EXPECT_FALSE(capturing_->Capture(rect, image)) << rect.left << "," << rect.top << "," << rect.right;
+        EXPECT_TRUE(image.Empty());
+        EXPECT_TRUE(image.pixels.empty());
+    }
+}
+
+TEST_P(CaptureMethodTest, GrowsAndShrinksBetweenCapturesOfDifferentSizes)
+{
+    const Window window = client.CreateWindow({.utf8Title = "sizes", .rect = RECT{50, 50, 1250, 950}, .colour = kRed});
+    const POINT origin = PointIn(window, {0, 0});
+    for (const SIZE size : {SIZE{410, 390}, SIZE{1150, 850}, SIZE{3, 2}, SIZE{410, 390}}) {
+        Image image;
+        ASSERT_TRUE(capturing_->Capture(RECT{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy}, image));
+        EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, size.cx, size.cy}, kRed)) << size.cx << " x " << size.cy;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMethods, CaptureMethodTest,
+                         ::testing::Values(CaptureMethod::kSharedMemory, CaptureMethod::kGetImage),
+                         [](const auto& info) {
+                             return info.param == CaptureMethod::kSharedMemory ? "SharedMemory" : "GetImage";
+                         });
+
+using DesktopScreenTest = DesktopTest;
+
+TEST_F(DesktopScreenTest, ReportsTheScreenTheHarnessMade)
+{
+    EXPECT_EQ(desktop().BitsPerPixel(), HarnessScreenDepth());
+    const SIZE size = desktop().ScreenSize();
+    EXPECT_EQ(size.cx, DisplayWidth(client.display(), DefaultScreen(client.display())));
+    EXPECT_EQ(size.cy, DisplayHeight(client.display(), DefaultScreen(client.display())));
+}
+
+}  // namespace
+}  // namespace platform::x11::testing
