@@ -3,6 +3,7 @@
 // A plain value type with no lock of its own: whoever owns the card guards it.
 #pragma once
 
+#include "platform/image.h"
 #include "platform/win_types.h"
 
 class Card {
@@ -58,6 +59,9 @@ public:
     // The jack of `trump` (right bower) and the jack of its sister suit (left bower).
     bool IsRightBower(int trump) const;
     bool IsLeftBower(int trump) const;
+
+    // Draws the card as a 16 x 28 picture with its top-left corner at topLeft (board painting).
+    void Draw(platform::Image& canvas, POINT topLeft) const;
 
     COLORREF m_crTag = 0;
     int m_nRank = kRankUnset;

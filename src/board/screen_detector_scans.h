@@ -1,0 +1,115 @@
+// The screen detector's scans: which picture is looked for where, in which order, and the search
+// that finds the first scan to match a capture of the game area. Answering a hit is the
+// detector's own work (screen_detector.cpp).
+//
+// Positions are capture coordinates of the game area (capture pixel (cx, cy) is game point
+// (cx + 136, cy + 6)) and name the point where a picture's top-left corner is laid.
+// Thread rule: runs inside the table reading, under the board lock.
+#pragma once
+
+#include "board/euchre_board.h"
+#include "platform/win_types.h"
+#include "screen/ext_bitmap.h"
+
+#include <optional>
+#include <vector>
+
+namespace board {
+
+// The detector's pictures mark the pixels they do not compare in pure red.
+constexpr COLORREF kDetectorKeyColor = RGB(255, 0, 0);
+constexpr double kBoxTolerance = 70.0;
+constexpr double kNameTrumpTolerance = 165.0;
+constexpr double kOrderUpTolerance = 140.0;
+
+// A block of positions tried row by row and, within a row, column by column. Each range runs
+// from its first to its last value, both included, counting down when the first is the larger.
+struct ScanArea {
+    int rowFirst = 0;
+    int rowLast = 0;
+    int colFirst = 0;
+    int colLast = 0;
+};
+
+constexpr ScanArea AtPoint(int x, int y) { return ScanArea{y, y, x, x}; }
+
+// The first position of the area, in its order, at which matches(x, y) holds.
+template <typename Matches>
+std::optional<POINT> FirstPositionWhere(const ScanArea& area, Matches&& matches)
+{
+    const int rowStep = area.rowFirst <= area.rowLast ? 1 : -1;
+    const int colStep = area.colFirst <= area.colLast ? 1 : -1;
+    for (int y = area.rowFirst;; y += rowStep) {
+        for (int x = area.colFirst;; x += colStep) {
+            if (matches(x, y))
+                return POINT{x, y};
+            if (x == area.colLast)
+                break;
+        }
+        if (y == area.rowLast)
+            break;
+    }
+    return std::nullopt;
+}
+
+// A detector picture (key colour pure red) prepared to be tried at many positions: it gives the
+// verdict of CExtBitmap::MatchAt (every pixel not of the key colour within the tolerance of the
+// capture pixel under it, black outside the capture; no match without a pixel to compare), from a
+// list of the compared pixels made once, in whole-number arithmetic. Two pixels of contrasting
+// colour are tried first, which settles most positions.
+class PictureMatcher {
+public:
+    PictureMatcher(const screen::CExtBitmap& picture, double tolerance);
+
+    // A picture with no pixel to compare (an empty one: it failed to load) never matches.
+    bool NeverMatches() const { return m_pixels.empty(); }
+    // The picture matches with its top-left corner at capture point (x, y).
+    bool MatchesAt(const screen::CExtBitmap& capture, int x, int y) const;
+
+private:
+    struct ComparedPixel {
+        int x;
+        int y;
+        COLORREF color;
+    };
+    std::vector<ComparedPixel> m_pixels;
+    double m_squaredTolerance;
+};
+
+// The first position of the area at which the picture matches the capture (key colour pure red).
+std::optional<POINT> FindInArea(const screen::CExtBitmap& picture, const screen::CExtBitmap& capture,
+                                const ScanArea& area, double tolerance = kBoxTolerance);
+
+// The scans in the order they are tried; the number of each is its place in that order.
+enum class Scan {
+    kNone = 0,         // nothing matched, not even the table marker
+    kNoticePanel = 1,  // a panel that needs no answer
+    kGameEnd,          // the box at the end of a game
+    kOrangeBox,        // a box whose button has an orange edge (found in the window snapshot)
+    kJoinRequest,      // a player asks to join the table
+    kSeatEmpty,        // a seat is empty
+    kOkOverTable,      // an OK box while the table stays shown
+    kNameTrumpPanel,   // the second bidding round
+    kPlayAgainBox,     // a box answered with Play Again
+    kNoBox,            // a box answered with No
+    kFixedOk,          // a box answered with OK at a fixed place
+    kOtherScreen,      // a screen without the table that needs no answer
+    kFixedOk2,         // the same at a second fixed place
+    kYesBox,           // a box answered with Yes
+    kPlayAgainFixed,   // a box answered with Play Again at a fixed place
+    kStartGame,        // a box answered with Start Game
+    kOkOrYes,          // a box answered with OK or Yes
+    kOrderUpPanel,     // the first bidding round
+    kTableMarker,      // the table itself
+};
+
+struct ScanHit {
+    Scan scan = Scan::kNone;
+    POINT at;  // where the picture matched; (0, 0) for the orange box
+};
+
+// The first scan, in order, that matches the capture. The orange box is looked for in the game
+// screen's last window snapshot, without clicking.
+ScanHit FindFirstScreen(CEuchreBoard& board, const screen::CExtBitmap& capture);
+
+}  // namespace board

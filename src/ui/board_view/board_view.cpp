@@ -1,0 +1,94 @@
+#include "ui/board_view/board_view.h"
+
+#include "board/board_layout.h"
+#include "ui/widgets/picture.h"
+
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <mutex>
+#include <utility>
+
+namespace ui {
+
+// Carries the board's repaint requests to the widget while it exists. The board keeps the relay
+// in its handlers, so it outlives the widget; the widget detaches it when it goes.
+class BoardView::RepaintRelay {
+public:
+    explicit RepaintRelay(BoardView* view) : m_view(view) {}
+
+    void Detach()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_view = nullptr;
+    }
+
+    // User-interface thread only: the pending paint is done now. The widget can only go on this
+    // thread, so it stays alive through the paint without holding the relay's lock (the paint
+    // takes the board lock, which a worker may hold while it requests a repaint).
+    void PaintNow()
+    {
+        BoardView* view = nullptr;
+        {
+            const std::lock_guard lock(m_mutex);
+            view = m_view;
+        }
+        if (view != nullptr)
+            view->repaint();
+    }
+
+    // Any thread: queues a repaint on the widget's thread. Qt drops the queued call if the widget
+    // is destroyed before it runs.
+    void Request()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_view != nullptr) {
+            BoardView* view = m_view;
+            QMetaObject::invokeMethod(view, [view] { view->update(); }, Qt::QueuedConnection);
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    BoardView* m_view;
+};
+
+BoardView::BoardView(board::CEuchreBoard& board, QWidget* parent)
+    : QWidget(parent), m_board(board), m_relay(std::make_shared<RepaintRelay>(this))
+{
+    // Every paint covers the whole widget from the back buffer: nothing is erased first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_board.SetRepaintHandlers([relay = m_relay] { relay->PaintNow(); }, [relay = m_relay] { relay->Request(); });
+}
+
+BoardView::~BoardView() { m_relay->Detach(); }
+
+QSize BoardView::sizeHint() const
+{
+    return QSize(m_board.m_bmpBackground.width, m_board.m_bmpBackground.height);
+}
+
+void BoardView::paintEvent(QPaintEvent* /*event*/)
+{
+    const platform::Image frame = m_board.OnPaint(SIZE{width(), height()}, m_textPainter);
+    QPainter painter(this);
+    painter.drawImage(0, 0, ToQImage(frame));
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (PtInRect(board::kResetPlaqueRect, POINT{at.x(), at.y()}))
+        m_board.ResetAndRedraw();
+    else
+        m_board.OnTrackerClick(at.x(), at.y());
+    event->accept();
+}
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+// The board's text painter on Qt: draws the counters' text into the board's back buffer with a
+// real font chosen from the board's font description.
+// Thread rule: only from the user-interface thread (Qt's fonts belong to it).
+#pragma once
+
+#include "board/board_canvas.h"
+#include "board/log_font.h"
+#include "platform/image.h"
+#include "platform/win_types.h"
+
+#include <QFont>
+
+#include <string_view>
+
+namespace ui {
+
+// The Qt font for a board font description: the face by name, a negative height as the pixel
+// size of the characters (a positive one as the pixel size too), the weight on Qt's 100 to 900
+// scale, italic, underline and strike-out as described.
+QFont ToQFont(const board::LogFont& font);
+
+class QtTextPainter final : public board::TextPainter {
+public:
+    void DrawText(platform::Image& canvas, std::string_view text, const RECT& rect, const board::LogFont& font,
+                  COLORREF color) override;
+};
+
+}  // namespace ui

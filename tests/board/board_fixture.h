@@ -1,0 +1,99 @@
+// A Euchre board on a simulated desktop with a fake clock and scripted random numbers, and the
+// practice table to point it at: either a browser window showing one fixed screen of the table
+// (a TableView that the test sets and changes), or the engine-driven practice table that deals,
+// plays and answers clicks. The main window handle is cleared around every test.
+#pragma once
+
+#include "board/euchre_board.h"
+#include "platform/image.h"
+#include "platform/services.h"
+#include "platform/sim/fake_clock.h"
+#include "platform/sim/scripted_random.h"
+#include "platform/sim/sim_desktop.h"
+#include "screen/ext_bitmap.h"
+#include "screen/game_window_finder.h"
+#include "site/render/sim/sim_practice_table.h"
+#include "site/render/table_renderer.h"
+#include "site/render/table_view.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace board_test {
+
+// The capture of a screen's game area, as the table reader gets it.
+inline screen::CExtBitmap CaptureOf(const platform::Image& pixels)
+{
+    screen::CExtBitmap capture;
+    capture.Attach(pixels);
+    return capture;
+}
+inline screen::CExtBitmap CaptureOf(const site::TableView& view) { return CaptureOf(site::RenderCapture(view)); }
+
+class BoardTest : public ::testing::Test {
+protected:
+    static constexpr RECT kWindowRect = site::SimPracticeTable::kDefaultWindowRect;
+    static constexpr POINT kTableOrigin = site::kDefaultTableOrigin;
+
+    void SetUp() override { screen::SetMainWindowHandle(kNoWindow); }
+    void TearDown() override { screen::SetMainWindowHandle(kNoWindow); }
+
+    // A browser window, on top of the others, showing the practice table's page for `view` with
+    // the table origin at window point `origin`. ShowView changes what it shows.
+    HWND OpenTableWindow(const site::TableView& view = {}, RECT windowRect = kWindowRect, POINT origin = kTableOrigin)
+    {
+        ShowView(view);
+        platform::SimWindowParams params;
+        params.title = site::SimPracticeTable::kWindowTitle;
+        params.className = site::SimPracticeTable::kWindowClass;
+        params.rect = windowRect;
+        params.painter = [this, origin](platform::Image& canvas) {
+            const std::lock_guard lock(m_viewMutex);
+            canvas = site::RenderPage(m_view, SIZE{canvas.width, canvas.height}, origin);
+        };
+        return desktop.AddWindow(std::move(params));
+    }
+
+    void ShowView(const site::TableView& view)
+    {
+        const std::lock_guard lock(m_viewMutex);
+        m_view = view;
+    }
+
+    // The engine-driven practice table in its default window.
+    site::SimPracticeTable& OpenPracticeTable(const site::EngineOptions& options = {})
+    {
+        practiceTable = std::make_unique<site::SimPracticeTable>(desktop, clock, options, nullptr);
+        return *practiceTable;
+    }
+
+    // Finds the game window and locates the table origin in it, as the board's updates do; true
+    // once the board has both. The input and sleeps this took are cleared afterwards.
+    bool LocateTable() { return LocateTable(board); }
+    bool LocateTable(board::Board& target)
+    {
+        bool located = false;
+        for (int attempt = 0; attempt < 8 && !located; ++attempt)
+            located = target.m_screen.Locate();
+        const bool found = located && target.FindGameWindow();
+        desktop.ClearInputLog();
+        clock.ClearSleeps();
+        return found;
+    }
+
+    platform::SimDesktop desktop;
+    platform::FakeClock clock{100000};
+    platform::ScriptedRandom random;
+    platform::Services services{desktop, clock, random};
+    board::CEuchreBoard board{services};
+    std::unique_ptr<site::SimPracticeTable> practiceTable;
+
+private:
+    std::mutex m_viewMutex;
+    site::TableView m_view;
+};
+
+}  // namespace board_test

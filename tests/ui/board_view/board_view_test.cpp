@@ -1,0 +1,128 @@
+// The board's window: it shows the board's painting, a repaint that a worker requests is painted
+// on the user-interface thread (and dropped once the window has gone), and the user's clicks
+// reach the plaque and the tracker.
+#include "ui/board_view/board_view.h"
+
+#include "board/board_canvas.h"
+#include "cards/card.h"
+#include "cards/table_state.h"
+#include "tests/board/board_fixture.h"
+#include "ui/board_view/qt_text_painter.h"
+#include "ui/widgets/picture.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace board_test {
+namespace {
+
+// Counts its paints and remembers the thread of the last one.
+class CountingBoardView final : public ui::BoardView {
+public:
+    using BoardView::BoardView;
+
+    std::atomic<int> paints{0};
+    std::thread::id paintThread;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        paintThread = std::this_thread::get_id();
+        ++paints;
+        BoardView::paintEvent(event);
+    }
+};
+
+class BoardViewTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        view = std::make_unique<CountingBoardView>(board);
+        view->resize(view->sizeHint());
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QCoreApplication::processEvents();
+    }
+
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(view.get(), button, {}, at); }
+
+    std::unique_ptr<CountingBoardView> view;
+};
+
+TEST_F(BoardViewTest, ItsSizeIsTheBackgroundsAndItShowsTheBoardsPainting)
+{
+    EXPECT_EQ(view->sizeHint(), QSize(227, 328));
+    board.m_bTableShown = true;
+    board.m_state.m_nTrump = Card::kSuitSpades;
+    board.m_nGames = 4;
+
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ui::QtTextPainter textPainter;
+    const QImage painted = ui::ToQImage(board.OnPaint(SIZE{227, 328}, textPainter));
+    EXPECT_EQ(shown, painted);
+}
+
+TEST_F(BoardViewTest, ARepaintRequestedByAWorkerHoldingTheLockIsPaintedOnTheUserInterfaceThread)
+{
+    const int before = view->paints;
+    std::thread worker([this] {
+        const auto locked = board.LockBoard();
+        board.RepaintBoard();  // returns at once: the worker never waits for the window
+    });
+    worker.join();
+    EXPECT_EQ(view->paints, before);  // requested, not yet painted
+    EXPECT_TRUE(QTest::qWaitFor([this, before] { return view->paints > before; }));
+    EXPECT_EQ(view->paintThread, std::this_thread::get_id());
+}
+
+TEST_F(BoardViewTest, OnTheUserInterfaceThreadTheRepaintIsDoneAtOnce)
+{
+    const int before = view->paints;
+    board.RepaintBoard();
+    EXPECT_GT(view->paints, before);
+}
+
+TEST_F(BoardViewTest, ARequestAfterTheWindowHasGoneIsDropped)
+{
+    view.reset();
+    std::thread worker([this] { board.RepaintBoard(); });
+    worker.join();
+    board.RepaintBoard();
+    QCoreApplication::processEvents();  // nothing left to deliver, nothing to crash on
+    SUCCEED();
+}
+
+TEST_F(BoardViewTest, ClicksReachTheTrackerAndThePlaque)
+{
+    const int king = Card::kRankKing - 9;
+    const int spades = Card::kSuitSpades - 1;
+    board.m_state.Reset();
+
+    Click(QPoint(27, 20));
+    EXPECT_NE(board.m_state.m_bMarked[king][spades], FALSE);
+    Click(QPoint(27, 20), Qt::RightButton);  // only the primary button counts
+    EXPECT_NE(board.m_state.m_bMarked[king][spades], FALSE);
+    Click(QPoint(180, 100));  // left of the plaque's rectangle: no cell there either
+    EXPECT_NE(board.m_state.m_bMarked[king][spades], FALSE);
+
+    for (const QPoint plaque : {QPoint(181, 75), QPoint(195, 110), QPoint(209, 149)}) {
+        SCOPED_TRACE(testing::Message() << plaque.x() << "," << plaque.y());
+        board.m_state.m_bMarked[king][spades] = TRUE;
+        board.m_state.m_nTrump = Card::kSuitClubs;
+        Click(plaque);
+        EXPECT_EQ(board.m_state.m_bMarked[king][spades], FALSE);
+        EXPECT_EQ(board.m_state.m_nTrump, 0);
+    }
+}
+
+}  // namespace
+}  // namespace board_test
