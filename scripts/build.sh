@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree. Usage: scripts/build.sh [--sanitize address|thread]
-# Prints the build directory on its last line.
+# Configures and builds one build tree.
+#   scripts/build.sh [--sanitize address|thread] [--targets "target ..."]
+# Without --targets everything is built. Prints the build directory on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=""
-if [ "${1:-}" = "--sanitize" ]; then
-  sanitize="${2:?--sanitize needs address or thread}"
-fi
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sanitize) sanitize="${2:?--sanitize needs address or thread}"; shift 2 ;;
+    --targets) read -r -a targets <<<"${2:?--targets needs a list}"; shift 2 ;;
+    *) echo "build.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
 build_dir="build${sanitize:+-$sanitize}"
 benchmarks=ON
 [ -n "$sanitize" ] && benchmarks=OFF
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DEUCHRE_SANITIZE="$sanitize" -DEUCHRE_BUILD_BENCHMARKS="$benchmarks" >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)" >&2
+target_args=()
+for target in "${targets[@]}"; do target_args+=(--target "$target"); done
+cmake --build "$build_dir" --parallel "$(nproc)" "${target_args[@]}" >&2
 echo "$build_dir"
