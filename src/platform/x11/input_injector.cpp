@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace platform::x11 {
@@ -90,6 +92,21 @@ void InputInjector::Send(const MouseInput& input, SIZE screenSizePx) const
     }
     // Wait until the server has taken the events, so that what follows sees their effect.
     XSync(display, False);
+    for (const ButtonEvent& event : kButtonEvents) {
+        if ((input.flags & event.flag) != 0 && !event.down) {
+            WaitForRelease(event.physicalButton);
+        }
+    }
+}
+
+void InputInjector::WaitForRelease(unsigned int physicalButton) const
+{
+    constexpr auto kReleaseWait = std::chrono::milliseconds(250);
+    constexpr auto kPollInterval = std::chrono::milliseconds(1);
+    const auto deadline = std::chrono::steady_clock::now() + kReleaseWait;
+    while (IsPhysicalButtonDown(physicalButton) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kPollInterval);
+    }
 }
 
 void InputInjector::PressButton(unsigned int physicalButton, bool down) const
