@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds and runs every test.
 #   scripts/test.sh [--sanitize address|thread] [--targets "target ..."] [--label LABEL]
-# --targets builds only those programs and --label runs only the tests carrying that label
-# (CI's thread-sanitizer run builds and runs just the board's tests this way).
+#                   [--exclude-label LABEL]
+# --targets builds only those programs, --label runs only the tests carrying that label (CI's
+# thread-sanitizer run builds and runs just the board's tests this way) and --exclude-label
+# leaves out the tests carrying that one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +14,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize|--targets) build_args+=("$1" "${2:?$1 needs a value}"); shift 2 ;;
     --label) ctest_args+=(--label-regex "^${2:?--label needs a value}\$"); shift 2 ;;
+    --exclude-label) ctest_args+=(--label-exclude "^${2:?--exclude-label needs a value}\$"); shift 2 ;;
     *) echo "test.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done

@@ -27,6 +27,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <future>
 #include <memory>
 #include <optional>
@@ -48,8 +49,12 @@ constexpr DWORD kBoxTimeoutMs = 900;
 constexpr int kStepIntervalMs = 220;  // a cycle every 440 ms
 // A browser window just large enough for the table and the name-trump panel's strip.
 constexpr RECT kWindowRect{100, 50, 900, 600};
-constexpr DWORD kStallMs = 60u * 60u * 1000u;             // an hour of play without a game's end
-constexpr auto kWallClockGuard = std::chrono::minutes(10);  // only ever reached when the worker died
+constexpr DWORD kStallMs = 20u * 60u * 1000u;  // play without a game's end: five times the longest game
+// The worker runs as fast as the machine lets it: a game takes seconds, and many minutes in a
+// sanitizer build on a loaded machine, so no bound on the real time of the games tells a slow
+// worker from a dead one. A single cycle takes a few seconds at most even then: a worker that
+// completes none in this long has ended or hangs.
+constexpr auto kNoCycleGuard = std::chrono::minutes(2);
 
 int GamesToPlay()
 {
@@ -135,6 +140,20 @@ struct SiteLog {
     std::vector<std::string> wrongDecisions;
 };
 
+// Waits for the outcome for as long as the worker keeps completing cycles; false once it has
+// completed none in a whole kNoCycleGuard.
+bool AwaitWhileCycling(std::future<bool>& outcome, const board::Board& board)
+{
+    int cycles = board.m_nCycleCount;
+    while (outcome.wait_for(kNoCycleGuard) != std::future_status::ready) {
+        const int now = board.m_nCycleCount;
+        if (now == cycles)
+            return false;
+        cycles = now;
+    }
+    return true;
+}
+
 SiteLog Judge(const std::string& log)
 {
     SiteLog judged;
@@ -207,33 +226,50 @@ TEST_F(E2eGamesTest, TheWorkerPlaysCompleteGamesAgainstThePracticeTable)
     int gamesSeen = 0;
     std::set<site::BoxKind> boxesSeen;
     clock.SetSleepHook([&](DWORD) {
-        table->Tick();
-        if (reported)
-            return;
-        const int completed = table->GamesCompleted();
-        if (completed != gamesSeen) {
-            gamesSeen = completed;
-            lastGameEndTick = clock.TickCount();
-        }
-        const site::BoxKind box = table->View().box;
-        boxesSeen.insert(box);
-        const bool done = completed >= games && box != site::BoxKind::kGameEndWon && box != site::BoxKind::kGameEndLost;
-        const bool stalled = clock.TickCount() - lastGameEndTick > kStallMs;
-        if ((done || stalled) && !reported.exchange(true)) {
-            board::g_stopEvent.Set();  // the worker ends with the cycle it is in
-            finished.set_value(done);
+        try {
+            table->Tick();
+            if (reported)
+                return;
+            const int completed = table->GamesCompleted();
+            if (completed != gamesSeen) {
+                gamesSeen = completed;
+                lastGameEndTick = clock.TickCount();
+            }
+            const site::BoxKind box = table->View().box;
+            boxesSeen.insert(box);
+            const bool done =
+                completed >= games && box != site::BoxKind::kGameEndWon && box != site::BoxKind::kGameEndLost;
+            const bool stalled = clock.TickCount() - lastGameEndTick > kStallMs;
+            if ((done || stalled) && !reported.exchange(true)) {
+                board::g_stopEvent.Set();  // the worker ends with the cycle it is in
+                finished.set_value(done);
+            }
+        } catch (...) {
+            // The worker ends quietly on it; the test says what it was.
+            if (!reported.exchange(true))
+                finished.set_exception(std::current_exception());
+            throw;
         }
     });
 
     board.m_bAutoPlay = TRUE;
     board.m_nStepInterval = kStepIntervalMs;
-    board.StartThread();
     std::future<bool> outcome = finished.get_future();
-    const bool reachedTheEnd = outcome.wait_for(kWallClockGuard) == std::future_status::ready;
+    board.StartThread();
+    ASSERT_NE(board::g_pWorkerThread, nullptr) << "no worker thread could be started";
+    const bool cycling = AwaitWhileCycling(outcome, board);
+    if (!cycling) {
+        // Said before the stop, which never returns when the worker hangs.
+        ADD_FAILURE() << "the worker completed no cycle in " << kNoCycleGuard.count() << " minutes after "
+                      << board.m_nCycleCount << " cycles and " << table->GamesCompleted()
+                      << " games: it has ended or hangs";
+    }
     board.StopThread(true);  // before the hook's state goes, whatever happened
     clock.SetSleepHook({});
-    ASSERT_TRUE(reachedTheEnd) << "the worker stopped cycling";
-    ASSERT_TRUE(outcome.get()) << "no game ended in an hour of play after game " << gamesSeen;
+    if (!cycling)
+        return;
+    ASSERT_TRUE(outcome.get()) << "no game ended in " << kStallMs / 60000 << " minutes of play after game "
+                               << gamesSeen;
 
     const SiteLog judged = Judge(siteLog.str());
     EXPECT_EQ(judged.games, games);
