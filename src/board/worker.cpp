@@ -4,6 +4,7 @@
 #include "board/board.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -95,7 +96,8 @@ UINT Board::ThreadProc(Board* board)
         DWORD timeoutMs = 0;  // the first cycle starts at once
         while (!g_stopEvent.WaitFor(timeoutMs, clock)) {
             const DWORD startTick = clock.TickCount();
-            const int periodMs = kStepIntervalsPerPeriod * board->m_nStepInterval;
+            // 64-bit: a hand-edited play speed near the int limit must not overflow the period.
+            const std::int64_t periodMs = std::int64_t{kStepIntervalsPerPeriod} * board->m_nStepInterval;
             if (g_stopEvent.TryConsume())
                 break;
 
@@ -107,9 +109,10 @@ UINT Board::ThreadProc(Board* board)
             board->m_nCycleCount.fetch_add(1);
 
             // Unsigned difference first: it survives the tick count's wrap.
-            const int elapsedMs = static_cast<int>(clock.TickCount() - startTick);
-            const int remainingMs = periodMs - elapsedMs;
-            timeoutMs = static_cast<DWORD>(remainingMs > 0 ? remainingMs : kOverrunPauseMs);
+            const std::int64_t elapsedMs = static_cast<DWORD>(clock.TickCount() - startTick);
+            const std::int64_t remainingMs = periodMs - elapsedMs;
+            timeoutMs = remainingMs > 0 ? static_cast<DWORD>(std::min<std::int64_t>(remainingMs, UINT32_MAX))
+                                        : static_cast<DWORD>(kOverrunPauseMs);
         }
     } catch (...) {
         // An exception ends the worker quietly; the board lock is only ever held by scoped

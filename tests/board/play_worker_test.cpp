@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <limits>
 #include <future>
 #include <mutex>
 #include <set>
@@ -240,6 +242,28 @@ TEST_F(WorkerTest, AStopDuringTheWaitEndsTheWorkerWithinOneSlice)
     EXPECT_EQ(worker.DecideTicks().size(), 1u);
     EXPECT_EQ(clock.TickCount(), stoppedAt.load());
     EXPECT_LE(stoppedAt - worker.DecideTicks()[0], board::AutoResetEvent::kPollSliceMs);
+}
+
+TEST_F(WorkerTest, AStepIntervalNearTheIntLimitWaitsRatherThanOverrunning)
+{
+    ScriptedBoard& worker = MakeBoard([](ScriptedBoard&, int) {});
+    worker.m_nStepInterval = std::numeric_limits<int>::max();  // a hand-edited play speed
+    std::atomic<DWORD> firstCycleEnd{0};
+    clock.SetSleepHook([&](DWORD) {
+        if (worker.m_nCycleCount != 1) {
+            if (worker.m_nCycleCount > 1)
+                worker.RequestStop();  // a second cycle came: the test has failed, end it
+            return;
+        }
+        if (firstCycleEnd == 0)
+            firstCycleEnd = clock.TickCount();
+        else if (clock.TickCount() - firstCycleEnd > 1000)  // well past the overrun pause
+            worker.RequestStop();
+    });
+    worker.RunUntilStopRequested();
+    clock.SetSleepHook({});
+
+    EXPECT_EQ(worker.DecideTicks().size(), 1u);  // an overflowed period would start a cycle at 150 ms
 }
 
 TEST_F(WorkerTest, AStopFromAnotherThreadLetsTheRunningCycleComplete)
