@@ -17,9 +17,9 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 Window WindowActivation::ActiveWindow() const
 {
     Display* display = connection_.display();
-    if (inspector_.WindowManagerSupports(atoms_.netActiveWindow)) {
+    if (lookup_.WindowManagerSupports(atoms_.netActiveWindow)) {
         const auto active = ReadLongProperty(display, connection_.Root(), atoms_.netActiveWindow, XA_WINDOW);
-        return active && !active->empty() ? inspector_.TopLevelAncestor(active->front()) : None;
+        return active && !active->empty() ? lookup_.TopLevelAncestor(active->front()) : None;
     }
     Window focus = None;
     int revertTo = 0;
@@ -27,12 +27,12 @@ Window WindowActivation::ActiveWindow() const
     if (focus == None || focus == PointerRoot) {
         return None;
     }
-    return inspector_.TopLevelAncestor(focus);
+    return lookup_.TopLevelAncestor(focus);
 }
 
 bool WindowActivation::Raise(Window window) const
 {
-    const Window topLevel = inspector_.TopLevelAncestor(window);
+    const Window topLevel = lookup_.TopLevelAncestor(window);
     if (topLevel == None) {
         return false;
     }
@@ -44,11 +44,11 @@ bool WindowActivation::Raise(Window window) const
 
 bool WindowActivation::Activate(Window window, std::chrono::milliseconds timeout) const
 {
-    const Window topLevel = inspector_.TopLevelAncestor(window);
+    const Window topLevel = lookup_.TopLevelAncestor(window);
     if (topLevel == None) {
         return false;
     }
-    if (inspector_.WindowManagerSupports(atoms_.netActiveWindow)) {
+    if (lookup_.WindowManagerSupports(atoms_.netActiveWindow)) {
         return ActivateThroughWindowManager(topLevel, timeout);
     }
     return ActivateByFocus(topLevel);
@@ -92,7 +92,7 @@ bool WindowActivation::HasInputFocus(Window topLevel) const
         return false;
     }
     // The window itself or one inside it; or the frame around it, which hands keys on to it.
-    return inspector_.TopLevelAncestor(focus) == topLevel || inspector_.IsAncestor(focus, topLevel);
+    return lookup_.TopLevelAncestor(focus) == topLevel || lookup_.IsAncestor(focus, topLevel);
 }
 
 bool WindowActivation::ActivateByFocus(Window window) const

@@ -6,7 +6,7 @@
 // Thread rule: uses the connection without locking; the caller serialises (X11Desktop's mutex).
 #pragma once
 
-#include "platform/x11/window_inspector.h"
+#include "platform/x11/window_lookup.h"
 #include "platform/x11/x_connection.h"
 #include "platform/x11/x_properties.h"
 
@@ -16,8 +16,8 @@ namespace platform::x11 {
 
 class WindowActivation {
 public:
-    WindowActivation(const XConnection& connection, const Atoms& atoms, const WindowInspector& inspector)
-        : connection_(connection), atoms_(atoms), inspector_(inspector)
+    WindowActivation(const XConnection& connection, const Atoms& atoms, const WindowLookup& lookup)
+        : connection_(connection), atoms_(atoms), lookup_(lookup)
     {
     }
 
@@ -38,7 +38,7 @@ private:
 
     const XConnection& connection_;
     const Atoms& atoms_;
-    const WindowInspector& inspector_;
+    const WindowLookup& lookup_;
 };
 
 }  // namespace platform::x11

@@ -3,7 +3,7 @@
 #include "platform/x11/input_injector.h"
 #include "platform/x11/screen_capture.h"
 #include "platform/x11/window_activation.h"
-#include "platform/x11/window_inspector.h"
+#include "platform/x11/window_lookup.h"
 #include "platform/x11/x_connection.h"
 #include "platform/x11/x_properties.h"
 
@@ -48,8 +48,8 @@ struct X11Desktop::Session {
     Session(std::unique_ptr<XConnection> openConnection, CaptureMethod preferredCapture)
         : connection(std::move(openConnection)),
           atoms(Atoms::Intern(connection->display())),
-          inspector(*connection, atoms),
-          activation(*connection, atoms, inspector),
+          lookup(*connection, atoms),
+          activation(*connection, atoms, lookup),
           input(*connection),
           capture(*connection, preferredCapture)
     {
@@ -63,7 +63,7 @@ struct X11Desktop::Session {
 
     std::unique_ptr<XConnection> connection;
     Atoms atoms;
-    WindowInspector inspector;
+    WindowLookup lookup;
     WindowActivation activation;
     InputInjector input;
     ScreenCapture capture;
@@ -95,7 +95,7 @@ X11Capabilities X11Desktop::Capabilities() const
 {
     return Locked([](Session& session) {
         return X11Capabilities{session.capture.Method() == CaptureMethod::kSharedMemory,
-                               session.inspector.WindowManagerHints().has_value()};
+                               session.lookup.WindowManagerHints().has_value()};
     });
 }
 
@@ -114,55 +114,55 @@ std::string X11Desktop::StatusText() const
 
 std::vector<HWND> X11Desktop::TopLevelWindows() const
 {
-    return Locked([](Session& session) { return ToHandles(session.inspector.ApplicationWindowsTopFirst()); });
+    return Locked([](Session& session) { return ToHandles(session.lookup.ApplicationWindowsTopFirst()); });
 }
 
 std::vector<HWND> X11Desktop::DescendantWindows(HWND window) const
 {
     return OnWindow(window, std::vector<HWND>{},
-                    [](Session& session, Window x) { return ToHandles(session.inspector.Descendants(x)); });
+                    [](Session& session, Window x) { return ToHandles(session.lookup.Descendants(x)); });
 }
 
 bool X11Desktop::IsWindow(HWND window) const
 {
-    return OnWindow(window, false, [](Session& session, Window x) { return session.inspector.Exists(x); });
+    return OnWindow(window, false, [](Session& session, Window x) { return session.lookup.Exists(x); });
 }
 
 bool X11Desktop::IsWindowVisible(HWND window) const
 {
-    return OnWindow(window, false, [](Session& session, Window x) { return session.inspector.IsVisible(x); });
+    return OnWindow(window, false, [](Session& session, Window x) { return session.lookup.IsVisible(x); });
 }
 
 bool X11Desktop::IsIconic(HWND window) const
 {
-    return OnWindow(window, false, [](Session& session, Window x) { return session.inspector.IsIconic(x); });
+    return OnWindow(window, false, [](Session& session, Window x) { return session.lookup.IsIconic(x); });
 }
 
 std::string X11Desktop::WindowTitle(HWND window) const
 {
-    return OnWindow(window, std::string{}, [](Session& session, Window x) { return session.inspector.Title(x); });
+    return OnWindow(window, std::string{}, [](Session& session, Window x) { return session.lookup.Title(x); });
 }
 
 std::string X11Desktop::ClassName(HWND window) const
 {
-    return OnWindow(window, std::string{}, [](Session& session, Window x) { return session.inspector.ClassName(x); });
+    return OnWindow(window, std::string{}, [](Session& session, Window x) { return session.lookup.ClassName(x); });
 }
 
 std::optional<RECT> X11Desktop::WindowRect(HWND window) const
 {
     return OnWindow(window, std::optional<RECT>{},
-                    [](Session& session, Window x) { return session.inspector.OuterRect(x); });
+                    [](Session& session, Window x) { return session.lookup.OuterRect(x); });
 }
 
 std::optional<RECT> X11Desktop::ClientRect(HWND window) const
 {
     return OnWindow(window, std::optional<RECT>{},
-                    [](Session& session, Window x) { return session.inspector.ClientRect(x); });
+                    [](Session& session, Window x) { return session.lookup.ClientRect(x); });
 }
 
 HWND X11Desktop::Parent(HWND window) const
 {
-    return OnWindow(window, kNoWindow, [](Session& session, Window x) { return HWND{session.inspector.Parent(x)}; });
+    return OnWindow(window, kNoWindow, [](Session& session, Window x) { return HWND{session.lookup.Parent(x)}; });
 }
 
 HWND X11Desktop::DesktopWindow() const
@@ -172,7 +172,7 @@ HWND X11Desktop::DesktopWindow() const
 
 HWND X11Desktop::WindowFromPoint(POINT screenPoint) const
 {
-    return Locked([screenPoint](Session& session) { return HWND{session.inspector.WindowAt(screenPoint)}; });
+    return Locked([screenPoint](Session& session) { return HWND{session.lookup.WindowAt(screenPoint)}; });
 }
 
 HWND X11Desktop::ForegroundWindow() const

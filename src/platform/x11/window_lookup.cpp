@@ -1,4 +1,4 @@
-#include "platform/x11/window_inspector.h"
+#include "platform/x11/window_lookup.h"
 
 #include <X11/Xatom.h>
 
@@ -33,7 +33,7 @@ RECT Grow(const RECT& rect, int left, int right, int top, int bottom)
 
 }  // namespace
 
-std::optional<XWindowAttributes> WindowInspector::Attributes(Window window) const
+std::optional<XWindowAttributes> WindowLookup::Attributes(Window window) const
 {
     XWindowAttributes attributes{};
     if (window == None || XGetWindowAttributes(display(), window, &attributes) == 0) {
@@ -42,7 +42,7 @@ std::optional<XWindowAttributes> WindowInspector::Attributes(Window window) cons
     return attributes;
 }
 
-std::vector<Window> WindowInspector::ChildrenTopFirst(Window window) const
+std::vector<Window> WindowLookup::ChildrenTopFirst(Window window) const
 {
     Window root = None;
     Window parent = None;
@@ -56,7 +56,7 @@ std::vector<Window> WindowInspector::ChildrenTopFirst(Window window) const
     return std::vector<Window>(std::make_reverse_iterator(children + count), std::make_reverse_iterator(children));
 }
 
-std::optional<Window> WindowInspector::XParent(Window window) const
+std::optional<Window> WindowLookup::XParent(Window window) const
 {
     Window root = None;
     Window parent = None;
@@ -69,7 +69,7 @@ std::optional<Window> WindowInspector::XParent(Window window) const
     return parent;
 }
 
-std::optional<std::vector<Atom>> WindowInspector::WindowManagerHints() const
+std::optional<std::vector<Atom>> WindowLookup::WindowManagerHints() const
 {
     // A live manager points the root's check property at a window that points at itself.
     const Window root = connection_.Root();
@@ -85,13 +85,13 @@ std::optional<std::vector<Atom>> WindowInspector::WindowManagerHints() const
     return ReadLongProperty(display(), root, atoms_.netSupported, XA_ATOM).value_or(std::vector<Atom>{});
 }
 
-bool WindowInspector::WindowManagerSupports(Atom hint) const
+bool WindowLookup::WindowManagerSupports(Atom hint) const
 {
     const auto hints = WindowManagerHints();
     return hints && std::find(hints->begin(), hints->end(), hint) != hints->end();
 }
 
-std::vector<Window> WindowInspector::ApplicationWindowsTopFirst() const
+std::vector<Window> WindowLookup::ApplicationWindowsTopFirst() const
 {
     std::vector<Window> candidates;
     const auto stacking = WindowManagerSupports(atoms_.netClientListStacking)
@@ -109,14 +109,14 @@ std::vector<Window> WindowInspector::ApplicationWindowsTopFirst() const
     return candidates;
 }
 
-bool WindowInspector::IsApplicationWindow(Window window) const
+bool WindowLookup::IsApplicationWindow(Window window) const
 {
     const auto attributes = Attributes(window);
     return attributes && !attributes->override_redirect && attributes->map_state != IsUnmapped &&
            HasNormalType(window);
 }
 
-bool WindowInspector::HasNormalType(Window window) const
+bool WindowLookup::HasNormalType(Window window) const
 {
     const auto types = ReadLongProperty(display(), window, atoms_.netWmWindowType, XA_ATOM);
     if (!types) {
@@ -132,12 +132,12 @@ bool WindowInspector::HasNormalType(Window window) const
     return true;
 }
 
-bool WindowInspector::HasWmState(Window window) const
+bool WindowLookup::HasWmState(Window window) const
 {
     return ReadLongProperty(display(), window, atoms_.wmState, atoms_.wmState).has_value();
 }
 
-Window WindowInspector::ClientOf(Window rootChild) const
+Window WindowLookup::ClientOf(Window rootChild) const
 {
     // Breadth first, a few levels deep: the client sits directly in the frame or close below.
     std::deque<std::pair<Window, int>> pending{{rootChild, 0}};
@@ -156,7 +156,7 @@ Window WindowInspector::ClientOf(Window rootChild) const
     return rootChild;
 }
 
-bool WindowInspector::IsAncestor(Window ancestor, Window window) const
+bool WindowLookup::IsAncestor(Window ancestor, Window window) const
 {
     for (auto parent = XParent(window); parent && *parent != None; parent = XParent(*parent)) {
         if (*parent == ancestor) {
@@ -166,7 +166,7 @@ bool WindowInspector::IsAncestor(Window ancestor, Window window) const
     return false;
 }
 
-Window WindowInspector::FrameOf(Window window) const
+Window WindowLookup::FrameOf(Window window) const
 {
     const Window root = connection_.Root();
     Window current = window;
@@ -176,9 +176,9 @@ Window WindowInspector::FrameOf(Window window) const
     return current;
 }
 
-bool WindowInspector::Exists(Window window) const { return Attributes(window).has_value(); }
+bool WindowLookup::Exists(Window window) const { return Attributes(window).has_value(); }
 
-bool WindowInspector::IsTopLevel(Window window) const
+bool WindowLookup::IsTopLevel(Window window) const
 {
     if (window == connection_.Root()) {
         return false;
@@ -187,7 +187,7 @@ bool WindowInspector::IsTopLevel(Window window) const
     return parent && (*parent == connection_.Root() || HasWmState(window));
 }
 
-bool WindowInspector::IsVisible(Window window) const
+bool WindowLookup::IsVisible(Window window) const
 {
     const auto attributes = Attributes(window);
     if (!attributes) {
@@ -196,7 +196,7 @@ bool WindowInspector::IsVisible(Window window) const
     return attributes->map_state == IsViewable || (IsTopLevel(window) && IsIconic(window));
 }
 
-bool WindowInspector::IsIconic(Window window) const
+bool WindowLookup::IsIconic(Window window) const
 {
     const auto wmState = ReadLongProperty(display(), window, atoms_.wmState, atoms_.wmState);
     if (wmState && !wmState->empty() && wmState->front() == kIconicState) {
@@ -206,7 +206,7 @@ bool WindowInspector::IsIconic(Window window) const
     return netState && std::find(netState->begin(), netState->end(), atoms_.netWmStateHidden) != netState->end();
 }
 
-std::string WindowInspector::Title(Window window) const
+std::string WindowLookup::Title(Window window) const
 {
     if (const auto name = ReadByteProperty(display(), window, atoms_.netWmName); name && !name->bytes.empty()) {
         return name->bytes;
@@ -219,7 +219,7 @@ std::string WindowInspector::Title(Window window) const
     return name->type == XA_STRING ? Latin1ToUtf8(name->bytes) : name->bytes;
 }
 
-std::string WindowInspector::ClassName(Window window) const
+std::string WindowLookup::ClassName(Window window) const
 {
     const auto wmClass = ReadByteProperty(display(), window, XA_WM_CLASS);
     if (!wmClass) {
@@ -235,7 +235,7 @@ std::string WindowInspector::ClassName(Window window) const
     return rest.substr(0, rest.find('\0'));
 }
 
-std::optional<RECT> WindowInspector::ClientRect(Window window) const
+std::optional<RECT> WindowLookup::ClientRect(Window window) const
 {
     const auto attributes = Attributes(window);
     if (!attributes) {
@@ -250,7 +250,7 @@ std::optional<RECT> WindowInspector::ClientRect(Window window) const
     return RECT{x, y, x + attributes->width, y + attributes->height};
 }
 
-std::optional<RECT> WindowInspector::OuterRect(Window window) const
+std::optional<RECT> WindowLookup::OuterRect(Window window) const
 {
     const auto inside = ClientRect(window);
     const auto attributes = Attributes(window);
@@ -277,7 +277,7 @@ std::optional<RECT> WindowInspector::OuterRect(Window window) const
     return withBorder;
 }
 
-Window WindowInspector::Parent(Window window) const
+Window WindowLookup::Parent(Window window) const
 {
     if (window == connection_.Root()) {
         return None;
@@ -289,7 +289,7 @@ Window WindowInspector::Parent(Window window) const
     return IsTopLevel(window) ? connection_.Root() : *parent;
 }
 
-std::vector<Window> WindowInspector::Descendants(Window window) const
+std::vector<Window> WindowLookup::Descendants(Window window) const
 {
     std::vector<Window> result;
     for (const Window child : ChildrenTopFirst(window)) {
@@ -300,7 +300,7 @@ std::vector<Window> WindowInspector::Descendants(Window window) const
     return result;
 }
 
-Window WindowInspector::ChildAt(Window parent, POINT parentOrigin, POINT rootPoint, POINT* childOrigin) const
+Window WindowLookup::ChildAt(Window parent, POINT parentOrigin, POINT rootPoint, POINT* childOrigin) const
 {
     for (const Window child : ChildrenTopFirst(parent)) {
         const auto attributes = Attributes(child);
@@ -317,7 +317,7 @@ Window WindowInspector::ChildAt(Window parent, POINT parentOrigin, POINT rootPoi
     return None;
 }
 
-Window WindowInspector::WindowAt(POINT rootPoint) const
+Window WindowLookup::WindowAt(POINT rootPoint) const
 {
     POINT origin{};
     const Window rootChild = ChildAt(connection_.Root(), POINT{0, 0}, rootPoint, &origin);
@@ -338,7 +338,7 @@ Window WindowInspector::WindowAt(POINT rootPoint) const
     return deepest;
 }
 
-Window WindowInspector::TopLevelAncestor(Window window) const
+Window WindowLookup::TopLevelAncestor(Window window) const
 {
     Window current = window;
     while (current != None && current != connection_.Root() && !IsTopLevel(current)) {

@@ -23,9 +23,9 @@
 
 namespace platform::x11 {
 
-class WindowInspector {
+class WindowLookup {
 public:
-    WindowInspector(const XConnection& connection, const Atoms& atoms) : connection_(connection), atoms_(atoms) {}
+    WindowLookup(const XConnection& connection, const Atoms& atoms) : connection_(connection), atoms_(atoms) {}
 
     // The running window manager's hint list (_NET_SUPPORTED); nullopt without such a manager.
     std::optional<std::vector<Atom>> WindowManagerHints() const;
