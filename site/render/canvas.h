@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/image.h"
+#include "platform/image_drawing.h"
 #include "platform/win_types.h"
 
 #include <cstdint>
@@ -31,7 +32,6 @@ private:
     POINT m_origin;
 };
 
-// A new image of the given size filled with one colour.
-platform::Image FilledImage(int width, int height, std::uint32_t pixel);
+using platform::FilledImage;
 
 }  // namespace site

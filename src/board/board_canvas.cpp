@@ -1,5 +1,7 @@
 #include "board/board_canvas.h"
 
+#include "platform/image_drawing.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstddef>
@@ -7,33 +9,16 @@
 
 namespace board {
 
-platform::Image MakeCanvas(SIZE size)
-{
-    platform::Image canvas;
-    if (size.cx <= 0 || size.cy <= 0)
-        return canvas;
-    canvas.width = size.cx;
-    canvas.height = size.cy;
-    canvas.pixels.assign(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy), 0);
-    return canvas;
-}
+platform::Image MakeCanvas(SIZE size) { return platform::FilledImage(size.cx, size.cy, 0); }
 
 void FillRect(platform::Image& canvas, const RECT& rect, COLORREF color)
 {
-    const int left = std::max(rect.left, 0);
-    const int top = std::max(rect.top, 0);
-    const int right = std::min(rect.right, canvas.width);
-    const int bottom = std::min(rect.bottom, canvas.height);
-    const std::uint32_t pixel = platform::PixelFromColor(color);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            canvas.At(x, y) = pixel;
+    platform::FillPixels(canvas, rect, platform::PixelFromColor(color));
 }
 
 void SetPixel(platform::Image& canvas, int x, int y, COLORREF color)
 {
-    if (x >= 0 && y >= 0 && x < canvas.width && y < canvas.height)
-        canvas.At(x, y) = platform::PixelFromColor(color);
+    platform::PutPixel(canvas, x, y, platform::PixelFromColor(color));
 }
 
 void CopyPicture(platform::Image& canvas, const platform::Image& picture)

@@ -1,33 +1,18 @@
 #include "tools/art/canvas.h"
 
+#include "platform/image_drawing.h"
+
 #include <algorithm>
 
 namespace art {
 
-platform::Image MakeImage(int width, int height, Pixel fill)
-{
-    platform::Image image;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
-    return image;
-}
+platform::Image MakeImage(int width, int height, Pixel fill) { return platform::FilledImage(width, height, fill); }
 
-void Plot(platform::Image& image, int x, int y, Pixel colour)
-{
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
-    image.At(x, y) = colour;
-}
+void Plot(platform::Image& image, int x, int y, Pixel colour) { platform::PutPixel(image, x, y, colour); }
 
 void FillRect(platform::Image& image, int left, int top, int right, int bottom, Pixel colour)
 {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, image.width);
-    bottom = std::min(bottom, image.height);
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) image.At(x, y) = colour;
-    }
+    platform::FillPixels(image, RECT{left, top, right, bottom}, colour);
 }
 
 void FrameRect(platform::Image& image, int left, int top, int right, int bottom, Pixel colour)
