@@ -18,7 +18,11 @@ build_dir="build${sanitize:+-$sanitize}"
 benchmarks=ON
 [ -n "$sanitize" ] && benchmarks=OFF
 
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# A compiler cache, where the machine has one, makes rebuilds of other checkouts cheap.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DEUCHRE_SANITIZE="$sanitize" -DEUCHRE_BUILD_BENCHMARKS="$benchmarks" >/dev/null
 target_args=()
 for target in "${targets[@]}"; do target_args+=(--target "$target"); done
