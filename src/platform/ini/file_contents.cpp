@@ -83,6 +83,12 @@ std::optional<std::filesystem::path> FollowSymlinks(std::filesystem::path file)
     return std::nullopt;
 }
 
+// Whether this process may write the file; a file that is not there yet may be made.
+bool MayWrite(const std::filesystem::path& file)
+{
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
 // The crash-safe way: a temporary file beside the target, flushed, then renamed over it.
 // Needs a folder that takes new files.
 bool ReplaceThroughTemporaryFile(const std::filesystem::path& file, std::string_view contents)
@@ -150,7 +156,9 @@ std::optional<std::string> ReadFileContents(const std::filesystem::path& file)
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view contents)
 {
     const auto target = FollowSymlinks(file);
-    return target && (ReplaceThroughTemporaryFile(*target, contents) || OverwriteInPlace(*target, contents));
+    // The temporary file would replace a read-only file too: it is refused first.
+    return target && MayWrite(*target) &&
+           (ReplaceThroughTemporaryFile(*target, contents) || OverwriteInPlace(*target, contents));
 }
 
 }  // namespace platform

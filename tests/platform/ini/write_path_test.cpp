@@ -135,6 +135,19 @@ TEST_F(WritePathTest, FolderWithoutNewFilesStillTakesWritesToAWritableFile)
     EXPECT_FALSE(WritePrivateProfileString("S", "a", "1", Folder() / "other.ini"));
 }
 
+TEST_F(WritePathTest, ReadOnlyFileIsLeftAloneInAWritableFolder)
+{
+    const std::string before = "[OPTIONS]\nPlaySpeed=1000\n";
+    ASSERT_TRUE(ReplaceFileContents(File(), before));
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (::access(File().c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this process writes read-only files (root)";
+    }
+    EXPECT_FALSE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File()));
+    EXPECT_EQ(ReadFileContents(File()), before);
+    EXPECT_EQ(EntriesIn(Folder()), 1);
+}
+
 TEST_F(WritePathTest, SymbolicLinkStaysALinkAndItsTargetTakesTheWrite)
 {
     const fs::path targetFolder = m_dir.Path() / "real";
