@@ -11,6 +11,7 @@ packages=(
   xvfb xauth openbox xdotool x11-utils
   x11-apps
   fonts-dejavu-core
+  clang libfuzzer-14-dev
 )
 
 missing=()

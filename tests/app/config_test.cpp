@@ -45,6 +45,27 @@ TEST_F(ConfigTest, StringsGiveTheDefaultOnlyWhenTheKeyIsMissing)
     EXPECT_EQ(config.GetString("Missing", "Name", "d"), "d");
 }
 
+TEST_F(ConfigTest, StringsEndAtANulAndAtTheBufferSize)
+{
+    using namespace std::string_literals;
+    const std::string longest(32'766, 'v');
+    WriteText("[S]\nnul=ding\0.wav\nlongest="s + longest + "\nlonger=" + longest + "w\n");
+    const CConfig config(File());
+    EXPECT_EQ(config.GetString("S", "nul", "d"), "ding");
+    EXPECT_EQ(config.GetString("S", "longest", "d"), longest);
+    EXPECT_EQ(config.GetString("S", "longer", "d"), longest);
+    EXPECT_EQ(config.GetString("S", "missing", "dflt\0x"s), "dflt");
+}
+
+TEST_F(ConfigTest, NumbersReadFromTheirLeadingDigits)
+{
+    WriteText("[OPTIONS]\nPlaySpeed=12abc\nAlwaysOnTop=off\nPlayTime=\n");
+    const CConfig config(File());
+    EXPECT_EQ(config.GetInt("OPTIONS", "PlaySpeed", 1000), 12);
+    EXPECT_EQ(config.GetInt("OPTIONS", "AlwaysOnTop", 1), 0);
+    EXPECT_EQ(config.GetInt("OPTIONS", "PlayTime", 3), 3);
+}
+
 TEST_F(ConfigTest, SectionSplitsEachEntryAtItsFirstEquals)
 {
     WriteText("[PlazaRooms]\nMain Room=page?a=b\nLobby\n");

@@ -3,6 +3,8 @@
 #include "app/settings/app_paths.h"
 #include "platform/ini/private_profile.h"
 
+#include <algorithm>
+
 CConfig::CConfig() : m_path(std::filesystem::path(GetAppFolder()) / kSettingsFileName) {}
 
 CConfig::CConfig(std::filesystem::path settingsFile) : m_path(std::move(settingsFile)) {}
@@ -14,7 +16,9 @@ int CConfig::GetInt(std::string_view section, std::string_view key, int nDefault
 
 std::string CConfig::GetString(std::string_view section, std::string_view key, std::string_view szDefault) const
 {
-    return platform::GetPrivateProfileString(section, key, szDefault, m_path);
+    std::string value = platform::GetPrivateProfileString(section, key, szDefault, m_path);
+    value.resize(std::min({value.size(), value.find('\0'), kStringBufferChars - 1}));
+    return value;
 }
 
 void CConfig::WriteString(std::string_view section, std::string_view key, std::string_view value) const

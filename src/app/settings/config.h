@@ -15,13 +15,17 @@ inline constexpr char kSettingsFileName[] = "Euchre.ini";
 
 class CConfig {
 public:
+    // The room a string read from the file has, its closing NUL included.
+    static constexpr std::size_t kStringBufferChars = 32'767;
+
     // The settings file "Euchre.ini" in the program's folder.
     CConfig();
     // Another settings file: for tests and tools.
     explicit CConfig(std::filesystem::path settingsFile);
 
     int GetInt(std::string_view section, std::string_view key, int nDefault) const;
-    // The value, or `szDefault` when the key is missing; an empty value gives "".
+    // The value, or `szDefault` when the key is missing; an empty value gives "". Either is
+    // cut at its first NUL and to kStringBufferChars - 1 characters.
     std::string GetString(std::string_view section, std::string_view key, std::string_view szDefault) const;
     void WriteString(std::string_view section, std::string_view key, std::string_view value) const;
     // Writes the value in decimal ("%d": -500 as "-500").

@@ -63,6 +63,69 @@ bool WriteSyncedFile(const std::filesystem::path& temp, const std::filesystem::p
     return WriteAll(fd.Get(), contents) && ::fsync(fd.Get()) == 0 && fd.Close();
 }
 
+// The file a path names once every symbolic link on its last component has been followed
+// (a link's relative target counts from the link's folder); nullopt for a chain of links that
+// does not end (a loop).
+std::optional<std::filesystem::path> FollowSymlinks(std::filesystem::path file)
+{
+    constexpr int kMaxLinks = 40;  // as the kernel allows in one path
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(file, error)) {
+            return file;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) {
+            return std::nullopt;
+        }
+        file = file.parent_path() / target;  // an absolute target replaces the folder
+    }
+    return std::nullopt;
+}
+
+// Whether this process may write the file; a file that is not there yet may be made.
+bool MayWrite(const std::filesystem::path& file)
+{
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
+// The crash-safe way: a temporary file beside the target, flushed, then renamed over it.
+// Needs a folder that takes new files.
+bool ReplaceThroughTemporaryFile(const std::filesystem::path& file, std::string_view contents)
+{
+    std::filesystem::path temp = file;
+    temp += ".tmp" + std::to_string(::getpid());
+    std::error_code error;
+    if (!WriteSyncedFile(temp, file, contents)) {
+        std::filesystem::remove(temp, error);
+        return false;
+    }
+    std::filesystem::rename(temp, file, error);
+    if (error) {
+        std::filesystem::remove(temp, error);
+        return false;
+    }
+    return true;
+}
+
+// Rewrites an existing regular file where it is: needs only the file to be writable. The room
+// for a longer text is taken first, so that a full disk leaves the old text whole; a crash in
+// the middle of the rewrite can leave a mixture of the two.
+bool OverwriteInPlace(const std::filesystem::path& file, std::string_view contents)
+{
+    UniqueFd fd(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    const auto size = static_cast<off_t>(contents.size());
+    if (size > status.st_size && ::posix_fallocate(fd.Get(), 0, size) != 0) {
+        return false;
+    }
+    return WriteAll(fd.Get(), contents) && ::ftruncate(fd.Get(), size) == 0 && ::fsync(fd.Get()) == 0 &&
+           fd.Close();
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileContents(const std::filesystem::path& file)
@@ -92,19 +155,10 @@ std::optional<std::string> ReadFileContents(const std::filesystem::path& file)
 
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view contents)
 {
-    std::filesystem::path temp = file;
-    temp += ".tmp" + std::to_string(::getpid());
-    std::error_code error;
-    if (!WriteSyncedFile(temp, file, contents)) {
-        std::filesystem::remove(temp, error);
-        return false;
-    }
-    std::filesystem::rename(temp, file, error);
-    if (error) {
-        std::filesystem::remove(temp, error);
-        return false;
-    }
-    return true;
+    const auto target = FollowSymlinks(file);
+    // The temporary file would replace a read-only file too: it is refused first.
+    return target && MayWrite(*target) &&
+           (ReplaceThroughTemporaryFile(*target, contents) || OverwriteInPlace(*target, contents));
 }
 
 }  // namespace platform

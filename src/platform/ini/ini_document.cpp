@@ -6,6 +6,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view text)
 {
@@ -62,6 +63,10 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 IniDocument::IniDocument(std::string_view text)
 {
+    if (text.starts_with(kUtf8ByteOrderMark)) {
+        m_byteOrderMark = kUtf8ByteOrderMark;
+        text.remove_prefix(kUtf8ByteOrderMark.size());
+    }
     bool endingSeen = false;
     while (!text.empty()) {
         const auto newline = text.find('\n');
@@ -85,6 +90,7 @@ IniDocument::IniDocument(std::string_view text)
 
 std::optional<std::size_t> IniDocument::FindSection(std::string_view section) const
 {
+    section = Trim(section);
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const ParsedLine parsed = ParseLine(m_lines[i].text);
         if (parsed.kind == LineKind::Section && EqualsIgnoringCase(parsed.name, section)) {
@@ -109,6 +115,7 @@ std::optional<std::string> IniDocument::FindValue(std::string_view section, std:
     if (!header) {
         return std::nullopt;
     }
+    key = Trim(key);
     const std::size_t end = SectionEnd(*header);
     for (std::size_t i = *header + 1; i < end; ++i) {
         const ParsedLine parsed = ParseLine(m_lines[i].text);
@@ -182,7 +189,7 @@ void IniDocument::InsertLine(std::size_t index, std::string text)
 
 std::string IniDocument::Text() const
 {
-    std::string text;
+    std::string text = m_byteOrderMark;
     for (const Line& line : m_lines) {
         text += line.text;
         text += line.ending;

@@ -10,6 +10,8 @@
 //   and an empty value.
 // - Section and entry names match without regard to ASCII case; the first match wins.
 // - Lines before the first section belong to no section and are never read.
+// - A UTF-8 byte-order mark at the very start is no part of the first line; it is kept.
+// - Names asked for are trimmed of blanks as the names in the file are.
 // Not thread-safe: one owner at a time.
 #pragma once
 
@@ -58,6 +60,7 @@ private:
     std::size_t SectionEnd(std::size_t header) const;
     void InsertLine(std::size_t index, std::string text);
 
+    std::string m_byteOrderMark;  // the UTF-8 mark the text began with, or empty
     std::vector<Line> m_lines;
     std::string m_newLineEnding = "\n";  // the file's first line end, used for added lines
 };

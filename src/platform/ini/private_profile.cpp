@@ -61,7 +61,8 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
     if (!value) {
         return defaultValue;
     }
-    return ParseLeadingInt(StripMatchingQuotes(*value)).value_or(defaultValue);
+    const std::string text = StripMatchingQuotes(*value);
+    return text.empty() ? defaultValue : ParseLeadingInt(text).value_or(0);
 }
 
 std::vector<IniEntry> GetPrivateProfileSection(std::string_view section, const std::filesystem::path& file)

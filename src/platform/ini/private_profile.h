@@ -21,10 +21,10 @@ namespace platform {
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                     const std::filesystem::path& file);
 
-// The value of `key` in `section` read as a decimal integer from its leading characters: an
-// optional sign and digits, the rest ignored ("12abc" is 12), saturated at the int range.
-// `defaultValue` when the file, the section or the key is missing, or the value does not start
-// with a number.
+// The value of `key` in `section` (quotes removed as above) read as a decimal integer from its
+// leading characters: an optional sign and digits, the rest ignored ("12abc" is 12), saturated
+// at the int range; 0 when it does not start with a number ("off"). `defaultValue` when the
+// file, the section or the key is missing, or the value is empty.
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          const std::filesystem::path& file);
 

@@ -40,17 +40,18 @@ TEST_F(PrivateProfileTest, ReadsValuesAsTheWindowsFunctionsDo)
         {"names in any case", "[options]\nplayspeed=5\n", "OPTIONS", "PlaySPEED", "5", 5},
         {"blanks trimmed", "  [ OPTIONS ]  \n\t PlaySpeed  =  42  \n", "OPTIONS", "PlaySpeed", "42", 42},
         {"leading digits", "[S]\nx=12abc\n", "S", "x", "12abc", 12},
-        {"not a number", "[S]\nx=abc\n", "S", "x", "abc", 7},
+        {"not a number", "[S]\nx=off\n", "S", "x", "off", 0},
         {"empty value", "[S]\nx=\n", "S", "x", "", 7},
         {"negative", "[S]\nx=-500\n", "S", "x", "-500", -500},
         {"plus sign", "[S]\nx=+3\n", "S", "x", "+3", 3},
         {"too big", "[S]\nx=99999999999\n", "S", "x", "99999999999", INT_MAX},
         {"too small", "[S]\nx=-99999999999\n", "S", "x", "-99999999999", INT_MIN},
-        {"sign alone", "[S]\nx=-\n", "S", "x", "-", 7},
+        {"sign alone", "[S]\nx=-\n", "S", "x", "-", 0},
         {"double quotes", "[S]\nx=\"4 two\"\n", "S", "x", "4 two", 4},
-        {"single quotes", "[S]\nx='q'\n", "S", "x", "q", 7},
-        {"unbalanced quote", "[S]\nx=\"open\n", "S", "x", "\"open", 7},
-        {"value holds '='", "[S]\nx=a=b\n", "S", "x", "a=b", 7},
+        {"single quotes", "[S]\nx='q'\n", "S", "x", "q", 0},
+        {"empty quotes", "[S]\nx=\"\"\n", "S", "x", "", 7},
+        {"unbalanced quote", "[S]\nx=\"open\n", "S", "x", "\"open", 0},
+        {"value holds '='", "[S]\nx=a=b\n", "S", "x", "a=b", 0},
         {"missing key", "[S]\ny=1\n", "S", "x", "dflt", 7},
         {"missing section", "[T]\nx=1\n", "S", "x", "dflt", 7},
         {"key of the next section", "[S]\n[T]\nx=1\n", "S", "x", "dflt", 7},
@@ -64,7 +65,9 @@ TEST_F(PrivateProfileTest, ReadsValuesAsTheWindowsFunctionsDo)
         {"junk lines around", "[S]\n\x01\x02garbage\n]]][[\n=\nx=5\n", "S", "x", "5", 5},
         {"header without ']' is junk", "[S]\n[T\nx=6\n", "S", "x", "6", 6},
         {"NUL inside a value", "[S]\nx=5\0junk\n"s, "S", "x", "5\0junk"s, 5},
-        {"huge value", "[S]\nx=" + huge + "\n", "S", "x", huge, 7},
+        {"huge value", "[S]\nx=" + huge + "\n", "S", "x", huge, 0},
+        {"byte-order mark before the first section", "\xEF\xBB\xBF[S]\nx=3\n", "S", "x", "3", 3},
+        {"names asked with blanks", "[S]\nx=4\n", " S\t", "  x ", "4", 4},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,6 +110,9 @@ TEST_F(PrivateProfileTest, WritesChangeOneLineAndKeepTheRest)
         {"junk and entries without '=' survive", "x\n[S]\nLobby\n\x01junk\na=1\n", "S", "a", "9",
          "x\n[S]\nLobby\n\x01junk\na=9\n"},
         {"empty value", "[S]\na=1\n", "S", "a", "", "[S]\na=\n"},
+        {"byte-order mark kept, section not doubled", "\xEF\xBB\xBF[S]\na=1\n", "S", "a", "2",
+         "\xEF\xBB\xBF[S]\na=2\n"},
+        {"byte-order mark alone", "\xEF\xBB\xBF", "S", "a", "1", "\xEF\xBB\xBF[S]\na=1\n"},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,6 +177,7 @@ TEST_F(PrivateProfileTest, SectionListsEntriesInFileOrder)
     const std::vector<IniEntry> expected = {{"Main Room", "page?a=b"}, {"Lobby", ""}, {"", "orphan"}};
     EXPECT_EQ(GetPrivateProfileSection("plazarooms", File()), expected);
     EXPECT_TRUE(GetPrivateProfileSection("Missing", File()).empty());
+    EXPECT_EQ(GetPrivateProfileSection(" PlazaRooms ", File()), expected);
 }
 
 }  // namespace
