@@ -16,14 +16,6 @@ int SquaredDistance(COLORREF a, COLORREF b)
     return red * red + green * green + blue * blue;
 }
 
-// A scan that looks for one picture in an area of the capture.
-struct PictureScan {
-    Scan scan;
-    screen::CExtBitmap CEuchreBoard::*picture;  // null for the scans that search their own way
-    ScanArea area;
-    double tolerance;
-};
-
 // Every scan, in the order tried.
 const PictureScan kScans[] = {
     {Scan::kNoticePanel, &CEuchreBoard::m_tplNoticePanel, {80, 289, 70, 349}, kBoxTolerance},
@@ -47,6 +39,8 @@ const PictureScan kScans[] = {
 };
 
 }  // namespace
+
+std::span<const PictureScan> Scans() { return kScans; }
 
 PictureMatcher::PictureMatcher(const screen::CExtBitmap& picture, double tolerance)
     : m_squaredTolerance(tolerance * tolerance)

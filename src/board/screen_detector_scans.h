@@ -12,6 +12,7 @@
 #include "screen/ext_bitmap.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace board {
@@ -107,6 +108,17 @@ struct ScanHit {
     Scan scan = Scan::kNone;
     POINT at;  // where the picture matched; (0, 0) for the orange box
 };
+
+// A scan that looks for one picture in an area of the capture.
+struct PictureScan {
+    Scan scan;
+    screen::CExtBitmap CEuchreBoard::*picture;  // null for the scans that search their own way
+    ScanArea area;
+    double tolerance;
+};
+
+// Every scan, in the order tried.
+std::span<const PictureScan> Scans();
 
 // The first scan, in order, that matches the capture. The orange box is looked for in the game
 // screen's last window snapshot, without clicking.

@@ -98,6 +98,7 @@ TEST(BiddingRulesTest, ShouldOrderUp)
     };
     const std::vector<Case> cases = {
         {"four of the up suit", "AS", "9S TS QS KS AH", TRUE},
+        {"five of the up suit and nothing else", "AS", "9S TS QS KS JS", TRUE},
         {"the left bower is no up-suit card", "AS", "JC TS QS KS 9D", FALSE},
         {"three and a low up card (nine)", "9H", "JH QH AH 9S TC", TRUE},
         {"three and a low up card (ten)", "TH", "JH QH 9H 9S TC", TRUE},
@@ -105,6 +106,7 @@ TEST(BiddingRulesTest, ShouldOrderUp)
         {"three aces, two trumps, one beats the up card", "9D", "AS AC AH TD QD", TRUE},
         {"three aces, two trumps, neither beats the up card", "KD", "9D TD AS AC AH", FALSE},
         {"three aces but only one trump", "9D", "AS AC AH TD QS", FALSE},
+        {"four aces, two trumps, one beats the up card: not three aces", "KD", "AD AS AC AH 9D", FALSE},
         {"two aces and both bowers", "9S", "JS JC AH AD 9H", TRUE},
         {"both bowers and one ace", "9S", "JS JC AH 9D 9H", TRUE},
         {"both bowers and two kings", "9S", "JS JC KH KD 9H", TRUE},

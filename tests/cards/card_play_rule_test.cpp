@@ -73,6 +73,7 @@ TEST(CardPlayRuleTest, Leading)
         {"the left bower leads as an off-trump jack", "9D* JS* TH*", "--", "--", "--", C, D, false, true, 1},
         {"a queen before a jack", "JD* QS* TH*", "--", "--", "--", C, D, false, true, 1},
         {"a ten when nothing higher is off trump", "TH* 9D* AC*", "--", "--", "--", C, D, false, true, 0},
+        {"up suit of two still leads a ten", "TH* 9D* AC* 9C", "--", "--", "--", C, C, false, true, 0},
         {"long up suit: no ten, the strongest instead", "TH* 9D* AC* 9C TC", "--", "--", "--", C, C, false,
          true, 2},
         {"long up suit still leads an off-trump ace", "9C* AH* TC QC", "--", "--", "--", C, C, false, true, 1},

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -69,15 +71,75 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Minimised", Minimised(Params("Game", "Frame", kLarge)), false}),
     [](const ::testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
-TEST(CandidateFilter, RejectsEveryExcludedClassNamePartInsideALongerName)
+// The class-name parts that mark a window as no application window. One more belongs to them, the
+// main window of a messenger client, whose class name is not known here: the program leaves it
+// out, and so does this table.
+constexpr std::string_view kExcludedClassNameParts[] = {
+    "ThumbnailClass",
+    "Button",
+    "Shell_TrayWnd",
+    "Progman",
+    "SysListView32",
+    "SHELLDLL_DefView",
+    "SysHeader",
+    "CabinetWClass",
+    "Desktop User Picture",
+    "DV2ControlHost",
+    "SideBar",
+    "tooltips_class",
+    "WorkerW",
+    "Internet Explorer_Hidden",
+    "ComboLBox",
+    "ThumbnailStackClass",
+    "#32770",
+    "libBRDlg",
+    "TCallMonitorForm",
+    "HwndWrapper",
+    "WindowsForms",
+    "ACMON",
+    "ROCKETDOCK",
+    "wndclass NumLock OSD",
+    "BasicWindow",
+    "TStarForm",
+    "RfFloatingBar",
+    "TForm1",
+    "Afx:0000000000400000:0",
+    "CompatWindowDesktop",
+    "StartMenuSearchPane",
+    "MagnifierWindow",
+    "SymHTMLDialog",
+    "Windows.UI.Core.CoreWindow",
+    "PokkiSimpleAppClass",
+    "OSKMainClass",
+    "CisMainWizard",
+    "OtakuSoftware",
+    "Qt5QWindow",
+};
+
+// A longer class name around the text, of characters no part holds (which could complete a cut part).
+std::string Framed(const std::string& text) { return "~~" + text + "~~"; }
+
+bool IsCandidateOfClass(const std::string& className)
 {
-    ASSERT_EQ(screen::ExcludedClassNameParts().size(), 39u);
-    for (const std::string_view part : screen::ExcludedClassNameParts()) {
-        platform::SimDesktop sim;
-        sim.AddWindow(Params("Game", "pre" + std::string(part) + "post", kLarge));
-        std::vector<HWND> candidates;
-        EXPECT_EQ(screen::CollectCandidateWindows(sim, candidates), 0) << part;
+    platform::SimDesktop sim;
+    sim.AddWindow(Params("Game", className, kLarge));
+    std::vector<HWND> candidates;
+    return screen::CollectCandidateWindows(sim, candidates) == 1;
+}
+
+// Each part rejects a class name that holds it anywhere; the part short of its first or of its
+// last character rejects nothing.
+TEST(CandidateFilter, RejectsEachExcludedClassNamePartAndNothingShortOfIt)
+{
+    for (const std::string_view part : kExcludedClassNameParts) {
+        const std::string whole(part);
+        EXPECT_FALSE(IsCandidateOfClass(whole)) << whole;
+        EXPECT_FALSE(IsCandidateOfClass(Framed(whole))) << whole << " inside a longer name";
+        EXPECT_TRUE(IsCandidateOfClass(Framed(whole.substr(1)))) << whole << " without its first character";
+        EXPECT_TRUE(IsCandidateOfClass(Framed(whole.substr(0, whole.size() - 1))))
+            << whole << " without its last character";
     }
+    EXPECT_EQ(screen::ExcludedClassNameParts().size(), std::size(kExcludedClassNameParts)) << "no part besides these";
 }
 
 TEST(CandidateFilter, ListsCandidatesTopMostFirst)

@@ -16,7 +16,8 @@ using platform::InputEvent;
 using platform::MouseInput;
 
 constexpr RECT kGameRect{100, 50, 1100, 800};
-constexpr POINT kCornerTopLeft{200, 300};  // the origin is (206, 306)
+constexpr POINT kCornerTopLeft{200, 300};
+constexpr POINT kOrigin{206, 306};
 constexpr POINT kEdgeTopLeft{230, 320};    // the button edge's hit is (233, 331)
 constexpr POINT kEdgeHit{233, 331};
 constexpr POINT kUserCursor{5, 7};
@@ -30,6 +31,11 @@ protected:
         if (box) {
             EXPECT_EQ(page.Button(screen::kButtonEdgePicture, kEdgeTopLeft, parts), kEdgeHit);
         }
+        Show(page);
+    }
+
+    void Show(const TablePage& page)
+    {
         if (game == kNoWindow)
             game = AddGameWindow(kGameRect, page);
         else
@@ -113,6 +119,55 @@ TEST_F(OrangeButtonTest, ABoxThatComesUpIsSeenAtTheNextUpdate)
     EXPECT_EQ(gameScreen.FindOrangeButton(false), '.');
     ASSERT_TRUE(gameScreen.Locate());
     EXPECT_EQ(gameScreen.FindOrangeButton(false), 'X');
+}
+
+struct SearchAreaCase {
+    const char* name;
+    POINT edgeTopLeft;  // relative to the origin
+    bool found;
+};
+
+class OrangeButtonAreaTest : public OrangeButtonTest, public ::testing::WithParamInterface<SearchAreaCase> {};
+
+// The button's edge is looked for from the origin + (-69, -24) to the origin + (142, 69), edges
+// included; the edge picture is 7 x 23 pixels.
+TEST_P(OrangeButtonAreaTest, FindsTheEdgeOnlyWhollyInsideItsArea)
+{
+    TablePage page = CornerAt(kCornerTopLeft);
+    page.Button(screen::kButtonEdgePicture,
+                POINT{kOrigin.x + GetParam().edgeTopLeft.x, kOrigin.y + GetParam().edgeTopLeft.y});
+    Show(page);
+    ASSERT_TRUE(gameScreen.Locate());
+    ASSERT_EQ(gameScreen.GetOrigin(), kOrigin);
+    EXPECT_EQ(gameScreen.FindOrangeButton(false), GetParam().found ? 'X' : '.');
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, OrangeButtonAreaTest,
+                         ::testing::Values(SearchAreaCase{"LeftColumn", {-69, 10}, true},
+                                           SearchAreaCase{"OneColumnFurtherLeft", {-70, 10}, false},
+                                           SearchAreaCase{"RightColumn", {142 - 6, 10}, true},
+                                           SearchAreaCase{"OneColumnFurtherRight", {143 - 6, 10}, false},
+                                           SearchAreaCase{"TopRow", {60, -24}, true},
+                                           SearchAreaCase{"OneRowHigher", {60, -25}, false},
+                                           SearchAreaCase{"BottomRow", {60, 69 - 22}, true},
+                                           SearchAreaCase{"OneRowLower", {60, 70 - 22}, false}),
+                         [](const ::testing::TestParamInfo<SearchAreaCase>& info) { return info.param.name; });
+
+// The button's edge matches with each channel of each pixel within 35 of the picture.
+TEST_F(OrangeButtonTest, FindsTheEdgeWithinItsTolerance)
+{
+    const struct {
+        locator_test::ChannelShift shift;
+        char found;
+    } cases[] = {{{35, 35, 35}, 'X'}, {{36, 35, 35}, '.'}, {{35, 36, 35}, '.'}, {{35, 35, 36}, '.'}};
+    for (const auto& c : cases) {
+        TablePage page = CornerAt(kCornerTopLeft);
+        page.Button(locator_test::Shifted(locator_test::ButtonEdgePicture(), c.shift), kEdgeTopLeft);
+        Show(page);
+        ASSERT_TRUE(gameScreen.Locate());
+        EXPECT_EQ(gameScreen.FindOrangeButton(false), c.found)
+            << "shift " << c.shift.red << ", " << c.shift.green << ", " << c.shift.blue;
+    }
 }
 
 TEST_F(OrangeButtonTest, LeavesTheTrackedHitAlone)

@@ -3,6 +3,7 @@
 #include "tests/screen/screen_fixtures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace locator_test {
@@ -20,11 +21,17 @@ constexpr COLORREF kBadgeMark = RGB(51, 34, 0);
 constexpr COLORREF kEdgeOrange = RGB(238, 145, 12);
 constexpr COLORREF kAltEdgeOrange = RGB(255, 150, 0);
 constexpr COLORREF kAltButtonYellow = RGB(242, 225, 78);
-constexpr COLORREF kBoxEdgeOrange = RGB(255, 150, 0);
 
 void Set(platform::Image& image, int x, int y, COLORREF color) { image.At(x, y) = platform::PixelFromColor(color); }
 
 int Blend(int from, int to, int step, int steps) { return from + (to - from) * step / steps; }
+
+COLORREF ShiftedColor(COLORREF color, ChannelShift shift)
+{
+    const auto moved = [](int channel, int by) { return channel >= 128 ? channel - by : channel + by; };
+    return RGB(moved(GetRValue(color), shift.red), moved(GetGValue(color), shift.green),
+               moved(GetBValue(color), shift.blue));
+}
 
 }  // namespace
 
@@ -97,6 +104,14 @@ POINT CentreOf(const platform::Image& picture, POINT topLeft)
     return POINT{topLeft.x + picture.width / 2, topLeft.y + picture.height / 2};
 }
 
+platform::Image Shifted(const platform::Image& picture, ChannelShift shift)
+{
+    platform::Image shifted = picture;
+    for (std::uint32_t& pixel : shifted.pixels)
+        pixel = platform::PixelFromColor(ShiftedColor(platform::ColorFromPixel(pixel), shift));
+    return shifted;
+}
+
 TablePage& TablePage::Stamp(const platform::Image& picture, POINT topLeft)
 {
     m_steps.push_back([picture, topLeft](platform::Image& canvas) {
@@ -122,14 +137,18 @@ TablePage& TablePage::Pixels(POINT topLeft, int count, int rowLength, COLORREF c
 
 POINT TablePage::Button(int edgePicture, POINT edgeTopLeft, const ButtonParts& parts)
 {
-    const platform::Image picture = AnchorLoader()(edgePicture);
+    return Button(AnchorLoader()(edgePicture), edgeTopLeft, parts);
+}
+
+POINT TablePage::Button(const platform::Image& picture, POINT edgeTopLeft, const ButtonParts& parts)
+{
     const POINT hit = CentreOf(picture, edgeTopLeft);
     Stamp(picture, edgeTopLeft);
     // The label area runs from hit + (35, -8) to hit + (140, 10); the edge areas are the columns
     // hit.x + 20 .. 30, rows 12 .. 28 below and -23 .. -7 above.
     Pixels(POINT{hit.x + 40, hit.y - 4}, parts.labelPixels, 30, parts.labelColor);
-    Pixels(POINT{hit.x + 20, hit.y + 14}, parts.orangeBelow, 11, kBoxEdgeOrange);
-    Pixels(POINT{hit.x + 20, hit.y - 20}, parts.orangeAbove, 11, kBoxEdgeOrange);
+    Pixels(POINT{hit.x + 20, hit.y + 14}, parts.orangeBelow, 11, parts.orangeColor);
+    Pixels(POINT{hit.x + 20, hit.y - 20}, parts.orangeAbove, 11, parts.orangeColor);
     return hit;
 }
 

@@ -30,12 +30,24 @@ screen::PictureLoader AnchorLoader();
 // The centre of a picture placed with its top-left corner there, as the template search reports it.
 POINT CentreOf(const platform::Image& picture, POINT topLeft);
 
+// How far each colour channel is moved.
+struct ChannelShift {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// The picture with every pixel's channels moved by the shift towards the middle of their range
+// (down from 128 up, up below it), so that each channel differs from the original by exactly that.
+platform::Image Shifted(const platform::Image& picture, ChannelShift shift);
+
 // The pieces of a box's button beside an edge hit (the edge picture's centre) at `hit`.
 struct ButtonParts {
     int labelPixels = 90;            // near-black pixels in the label area
     COLORREF labelColor = RGB(33, 33, 33);
     int orangeBelow = 22;            // orange pixels of the edge under the hit
     int orangeAbove = 0;             // orange pixels of the edge over the hit
+    COLORREF orangeColor = RGB(255, 150, 0);
 };
 
 // A window's page as a list of drawing steps, painted onto a white canvas.
@@ -45,8 +57,10 @@ public:
     TablePage& Fill(RECT rect, COLORREF color);
     // Draws `count` pixels of the colour in rows of up to `rowLength`, from the top-left corner.
     TablePage& Pixels(POINT topLeft, int count, int rowLength, COLORREF color);
-    // A button edge picture with its top-left corner there and the given parts; the edge's hit.
+    // A button edge picture (by id, or the picture itself) with its top-left corner there and the
+    // given parts; the edge's hit.
     POINT Button(int edgePicture, POINT edgeTopLeft, const ButtonParts& parts = {});
+    POINT Button(const platform::Image& edgePicture, POINT edgeTopLeft, const ButtonParts& parts = {});
 
     void Paint(platform::Image& canvas) const;
     platform::SimPainter Painter() const;

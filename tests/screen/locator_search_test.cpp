@@ -12,6 +12,7 @@ namespace {
 using locator_test::ButtonParts;
 using locator_test::CentreOf;
 using locator_test::LocatorTest;
+using locator_test::Shifted;
 using locator_test::TablePage;
 
 // --- The rotation and its areas ---
@@ -154,19 +155,10 @@ TEST_F(LocatorTest, TheCornerWinsOverTheBadgeInOneArea)
 TEST_F(LocatorTest, AnchorsMatchWithinTheirTolerance)
 {
     // Every channel of the corner off by 25 still matches; by 26 it does not.
-    const auto shifted = [](int delta) {
-        platform::Image picture = locator_test::TableCornerPicture();
-        for (std::uint32_t& pixel : picture.pixels) {
-            const COLORREF color = platform::ColorFromPixel(pixel);
-            const auto shift = [delta](int channel) { return channel >= 128 ? channel - delta : channel + delta; };
-            pixel = platform::PixelFromColor(
-                RGB(shift(GetRValue(color)), shift(GetGValue(color)), shift(GetBValue(color))));
-        }
-        return picture;
-    };
-    const HWND game = AddGameWindow(kGameRect, TablePage{}.Stamp(shifted(25), POINT{50, 60}));
+    const platform::Image corner = locator_test::TableCornerPicture();
+    const HWND game = AddGameWindow(kGameRect, TablePage{}.Stamp(Shifted(corner, {25, 25, 25}), POINT{50, 60}));
     EXPECT_EQ(PhaseThatFinds(), 1);
-    sim.SetPainter(game, TablePage{}.Stamp(shifted(26), POINT{50, 60}).Painter());
+    sim.SetPainter(game, TablePage{}.Stamp(Shifted(corner, {26, 26, 26}), POINT{50, 60}).Painter());
     EXPECT_EQ(PhaseThatFinds(), 0);
 }
 
@@ -209,8 +201,108 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"NoLabel", kOrange158, {0, kGrey, 22, 0}, false},
                       ButtonCase{"TenOrangeAbove", kOrange159, {90, kGrey, 0, 10}, true},
                       ButtonCase{"TenOrangeBelow", kOrange159, {90, kGrey, 10, 0}, true},
-                      ButtonCase{"NineOrangeBelowAndAbove", kOrange159, {90, kGrey, 9, 9}, false}),
+                      ButtonCase{"NineOrangeBelowAndAbove", kOrange159, {90, kGrey, 9, 9}, false},
+                      // The orange is RGB(255, 150, 0) within 35 on each channel.
+                      ButtonCase{"OrangeOffByItsTolerance", kOrange158, {90, kGrey, 10, 0, RGB(220, 185, 35)}, true},
+                      ButtonCase{"OrangeRedOffByMore", kOrange158, {90, kGrey, 10, 0, RGB(219, 185, 35)}, false},
+                      ButtonCase{"OrangeGreenOffByMore", kOrange158, {90, kGrey, 10, 0, RGB(220, 114, 35)}, false},
+                      ButtonCase{"OrangeBlueOffByMore", kOrange158, {90, kGrey, 10, 0, RGB(220, 185, 36)}, false}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+
+struct EdgeShiftCase {
+    const char* name;
+    locator_test::ChannelShift shift;
+    bool found;
+};
+
+class ButtonEdgeToleranceTest : public LocatorTest, public ::testing::WithParamInterface<EdgeShiftCase> {};
+
+// The button edge matches with each channel of each pixel within 35 of the picture.
+TEST_P(ButtonEdgeToleranceTest, MatchesWithinItsTolerance)
+{
+    TablePage page;
+    const POINT hit = page.Button(Shifted(locator_test::ButtonEdgePicture(), GetParam().shift), POINT{150, 120});
+    AddGameWindow(kGameRect, page);
+    EXPECT_EQ(gameScreen.Locate(), GetParam().found);
+    EXPECT_EQ(gameScreen.GetOrigin(), GetParam().found ? hit : POINT{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shifts, ButtonEdgeToleranceTest,
+                         ::testing::Values(EdgeShiftCase{"EveryChannelBy35", {35, 35, 35}, true},
+                                           EdgeShiftCase{"RedBy36", {36, 35, 35}, false},
+                                           EdgeShiftCase{"GreenBy36", {35, 36, 35}, false},
+                                           EdgeShiftCase{"BlueBy36", {35, 35, 36}, false}),
+                         [](const ::testing::TestParamInfo<EdgeShiftCase>& info) { return info.param.name; });
+
+// Which area of the button tests a probe pixel lies in or beside.
+enum class ButtonArea { kLabel, kOrangeBelow, kOrangeAbove };
+
+struct AreaEdgeCase {
+    const char* name;
+    ButtonArea area;
+    POINT probe;  // relative to the edge's hit
+    bool origin;
+};
+
+class ButtonAreaEdgeTest : public LocatorTest, public ::testing::WithParamInterface<AreaEdgeCase> {};
+
+// One pixel short of the needed count lies well inside the area; a last one at the probe makes
+// the count only when the probe lies inside the area, edges included.
+TEST_P(ButtonAreaEdgeTest, CountsOnlyInsideTheArea)
+{
+    constexpr COLORREF kOrange = RGB(255, 150, 0);
+    ButtonParts parts{90, kGrey, 22, 0};
+    COLORREF probeColor = kGrey;
+    switch (GetParam().area) {
+    case ButtonArea::kLabel:
+        parts.labelPixels = 49;
+        break;
+    case ButtonArea::kOrangeBelow:
+        parts.orangeBelow = 9;
+        probeColor = kOrange;
+        break;
+    case ButtonArea::kOrangeAbove:
+        parts.orangeBelow = 0;
+        parts.orangeAbove = 9;
+        probeColor = kOrange;
+        break;
+    }
+    TablePage page;
+    const POINT hit = page.Button(kOrange158, POINT{150, 120}, parts);
+    page.Pixels(POINT{hit.x + GetParam().probe.x, hit.y + GetParam().probe.y}, 1, 1, probeColor);
+    AddGameWindow(kGameRect, page);
+    EXPECT_EQ(gameScreen.Locate(), GetParam().origin);
+}
+
+// The label area runs from the hit + (35, -8) to the hit + (140, 10); the orange areas from the
+// hit + (20, 12) to the hit + (30, 28) below and from the hit + (20, -23) to the hit + (30, -7) above.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ButtonAreaEdgeTest,
+    ::testing::Values(AreaEdgeCase{"LabelLeftColumn", ButtonArea::kLabel, {35, 0}, true},
+                      AreaEdgeCase{"LeftOfTheLabel", ButtonArea::kLabel, {34, 0}, false},
+                      AreaEdgeCase{"LabelRightColumn", ButtonArea::kLabel, {140, 0}, true},
+                      AreaEdgeCase{"RightOfTheLabel", ButtonArea::kLabel, {141, 0}, false},
+                      AreaEdgeCase{"LabelTopRow", ButtonArea::kLabel, {80, -8}, true},
+                      AreaEdgeCase{"AboveTheLabel", ButtonArea::kLabel, {80, -9}, false},
+                      AreaEdgeCase{"LabelBottomRow", ButtonArea::kLabel, {80, 10}, true},
+                      AreaEdgeCase{"BelowTheLabel", ButtonArea::kLabel, {80, 11}, false},
+                      AreaEdgeCase{"OrangeBelowLeftColumn", ButtonArea::kOrangeBelow, {20, 20}, true},
+                      AreaEdgeCase{"LeftOfTheOrangeBelow", ButtonArea::kOrangeBelow, {19, 20}, false},
+                      AreaEdgeCase{"OrangeBelowRightColumn", ButtonArea::kOrangeBelow, {30, 20}, true},
+                      AreaEdgeCase{"RightOfTheOrangeBelow", ButtonArea::kOrangeBelow, {31, 20}, false},
+                      AreaEdgeCase{"OrangeBelowTopRow", ButtonArea::kOrangeBelow, {25, 12}, true},
+                      AreaEdgeCase{"AboveTheOrangeBelow", ButtonArea::kOrangeBelow, {25, 11}, false},
+                      AreaEdgeCase{"OrangeBelowBottomRow", ButtonArea::kOrangeBelow, {25, 28}, true},
+                      AreaEdgeCase{"BelowTheOrangeBelow", ButtonArea::kOrangeBelow, {25, 29}, false},
+                      AreaEdgeCase{"OrangeAboveLeftColumn", ButtonArea::kOrangeAbove, {20, -15}, true},
+                      AreaEdgeCase{"LeftOfTheOrangeAbove", ButtonArea::kOrangeAbove, {19, -15}, false},
+                      AreaEdgeCase{"OrangeAboveRightColumn", ButtonArea::kOrangeAbove, {30, -15}, true},
+                      AreaEdgeCase{"RightOfTheOrangeAbove", ButtonArea::kOrangeAbove, {31, -15}, false},
+                      AreaEdgeCase{"OrangeAboveTopRow", ButtonArea::kOrangeAbove, {25, -23}, true},
+                      AreaEdgeCase{"AboveTheOrangeAbove", ButtonArea::kOrangeAbove, {25, -24}, false},
+                      AreaEdgeCase{"OrangeAboveBottomRow", ButtonArea::kOrangeAbove, {25, -7}, true},
+                      AreaEdgeCase{"BelowTheOrangeAbove", ButtonArea::kOrangeAbove, {25, -6}, false}),
+    [](const ::testing::TestParamInfo<AreaEdgeCase>& info) { return info.param.name; });
 
 TEST_F(LocatorTest, AFailingFirstEdgeHidesAPassingSecondOne)
 {

@@ -1,6 +1,12 @@
-// The box and panel pictures against the rendered screens: on every screen the scan meant for it
-// hits first, at the place meant, and the plain table in any situation hits no scan before the
-// table marker.
+// The box and panel pictures against the rendered screens: on every screen the detector's scan
+// meant for it hits first, at the place meant, and the plain table in any situation hits no scan
+// before the table marker.
+#include "board/euchre_board.h"
+#include "board/screen_detector_scans.h"
+#include "platform/services.h"
+#include "platform/sim/fake_clock.h"
+#include "platform/sim/scripted_random.h"
+#include "platform/sim/sim_desktop.h"
 #include "site/engine/practice_engine.h"
 #include "site/render/click_map.h"
 #include "site/render/layout.h"
@@ -13,81 +19,36 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace site {
 namespace {
 
+using board::Scan;
 using testing::CaptureOf;
 using testing::kRedKey;
 using testing::MatchesAt;
 
-// One scan of the detector: pictures tried at each position (in this order), rows first..last
-// and within a row columns first..last, either direction, both ends included.
-struct Scan {
-    int number;
-    std::vector<int> pictures;
-    int firstRow, lastRow, firstColumn, lastColumn;
-    double tolerance = 70.0;
-};
-
-const std::vector<Scan>& ScansBeforeTheMarker()
-{
-    static const std::vector<Scan> scans = {
-        {1, {5055}, 80, 289, 70, 349},
-        {2, {5052}, 40, 214, 22, 167},
-        {4, {5056}, 278, 30, 337, 131},
-        {5, {614}, 375, 120, 385, 126},
-        {6, {156}, 175, 379, 75, 274},
-        {7, {5057, 5159, 5161, 5160, 5162}, 49, 71, 402, 7, 165.0},
-        {8, {5060}, 90, 299, 36, 309},
-        {9, {5164}, 160, 21, 337, 71},
-        {10, {133}, 262, 262, 242, 242},
-        {11, {5030}, 172, 172, 4, 4},
-        {12, {133}, 262, 262, 249, 249},
-        {13, {617}, 250, 250, 223, 223},
-        {14, {5053}, 215, 215, 16, 16},
-        {15, {5054}, 115, 374, 57, 334},
-        {16, {156}, 250, 274, 200, 309},
-        {17, {5029}, 54, 151, 40, 369, 140.0},
-    };
-    return scans;
-}
-
 struct Hit {
-    int scan;
-    int picture;
+    Scan scan;
     POINT at;
     friend bool operator==(const Hit&, const Hit&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Hit& hit)
 {
-    return out << "scan " << hit.scan << " picture " << hit.picture << " at (" << hit.at.x << ", " << hit.at.y << ")";
+    return out << "scan " << static_cast<int>(hit.scan) << " at (" << hit.at.x << ", " << hit.at.y << ")";
 }
 
-int Step(int first, int last) { return first <= last ? 1 : -1; }
-
-std::optional<Hit> FirstHitOf(const Scan& scan, const screen::CExtBitmap& capture)
+// The detector's scan of that number; throws when it has none (the orange box, the name-trump panel).
+const board::PictureScan& ScanOf(Scan scan)
 {
-    for (int y = scan.firstRow;; y += Step(scan.firstRow, scan.lastRow)) {
-        for (int x = scan.firstColumn;; x += Step(scan.firstColumn, scan.lastColumn)) {
-            for (int picture : scan.pictures) {
-                if (MatchesAt(picture, capture, x, y, kRedKey, scan.tolerance)) return Hit{scan.number, picture, {x, y}};
-            }
-            if (x == scan.lastColumn) break;
-        }
-        if (y == scan.lastRow) break;
+    for (const board::PictureScan& entry : board::Scans()) {
+        if (entry.scan == scan && entry.picture != nullptr) return entry;
     }
-    return std::nullopt;
-}
-
-std::optional<Hit> FirstHit(const screen::CExtBitmap& capture)
-{
-    for (const Scan& scan : ScansBeforeTheMarker()) {
-        if (std::optional<Hit> hit = FirstHitOf(scan, capture)) return hit;
-    }
-    return std::nullopt;
+    throw std::out_of_range("no picture scan " + std::to_string(static_cast<int>(scan)));
 }
 
 TableView BoxOverBusyTable(BoxKind box)
@@ -102,22 +63,22 @@ TableView BoxOverBusyTable(BoxKind box)
 const std::map<BoxKind, Hit>& BoxHits()
 {
     static const std::map<BoxKind, Hit> hits = {
-        {BoxKind::kNotice, {1, 5055, {100, 150}}},
-        {BoxKind::kGameEndWon, {2, 5052, {40, 105}}},
-        {BoxKind::kGameEndLost, {2, 5052, {40, 105}}},
-        {BoxKind::kJoinRequest, {4, 5056, {150, 120}}},
-        {BoxKind::kEmptySeat, {5, 614, {300, 250}}},
-        {BoxKind::kOkOverTable, {6, 156, {150, 305}}},
-        {BoxKind::kPlayAgain, {8, 5060, {150, 208}}},
-        {BoxKind::kNoBox, {9, 5164, {120, 120}}},
-        {BoxKind::kFixedOk, {10, 133, {242, 262}}},
-        {BoxKind::kOtherScreen, {11, 5030, {4, 172}}},
-        {BoxKind::kFixedOk2, {12, 133, {249, 262}}},
-        {BoxKind::kYesBox, {13, 617, {223, 250}}},
-        {BoxKind::kPlayAgainFixed, {14, 5053, {16, 215}}},
-        {BoxKind::kStartGame, {15, 5054, {160, 258}}},
-        {BoxKind::kOkOrYes, {16, 156, {290, 262}}},
-        {BoxKind::kOkOrYesYesVariant, {16, 156, {290, 262}}},
+        {BoxKind::kNotice, {Scan::kNoticePanel, {100, 150}}},
+        {BoxKind::kGameEndWon, {Scan::kGameEnd, {40, 105}}},
+        {BoxKind::kGameEndLost, {Scan::kGameEnd, {40, 105}}},
+        {BoxKind::kJoinRequest, {Scan::kJoinRequest, {150, 120}}},
+        {BoxKind::kEmptySeat, {Scan::kSeatEmpty, {300, 250}}},
+        {BoxKind::kOkOverTable, {Scan::kOkOverTable, {150, 305}}},
+        {BoxKind::kPlayAgain, {Scan::kPlayAgainBox, {150, 208}}},
+        {BoxKind::kNoBox, {Scan::kNoBox, {120, 120}}},
+        {BoxKind::kFixedOk, {Scan::kFixedOk, {242, 262}}},
+        {BoxKind::kOtherScreen, {Scan::kOtherScreen, {4, 172}}},
+        {BoxKind::kFixedOk2, {Scan::kFixedOk2, {249, 262}}},
+        {BoxKind::kYesBox, {Scan::kYesBox, {223, 250}}},
+        {BoxKind::kPlayAgainFixed, {Scan::kPlayAgainFixed, {16, 215}}},
+        {BoxKind::kStartGame, {Scan::kStartGame, {160, 258}}},
+        {BoxKind::kOkOrYes, {Scan::kOkOrYes, {290, 262}}},
+        {BoxKind::kOkOrYesYesVariant, {Scan::kOkOrYes, {290, 262}}},
     };
     return hits;
 }
@@ -125,35 +86,60 @@ const std::map<BoxKind, Hit>& BoxHits()
 bool IsOrangeBox(BoxKind box) { return box == BoxKind::kOrangeBox || box == BoxKind::kOrangeBoxPale; }
 
 // The hit a screen must give: its box's, else its bidding panel's (the name-trump panel is hit
-// at its right-most button inside the scan), else none.
-std::optional<Hit> ExpectedHit(const TableView& view)
+// at its right-most button inside the scan), else the table marker's.
+Hit ExpectedHit(const TableView& view)
 {
     if (view.box != BoxKind::kNone) return BoxHits().at(view.box);
-    if (view.orderUpPanel) return Hit{17, 5029, {160, 95}};
+    if (view.orderUpPanel) return Hit{Scan::kOrderUpPanel, {160, 95}};
     if (view.nameTrump.shown) {
-        if (view.nameTrump.passOffered) return Hit{7, 5057, {231, 55}};
-        if (view.nameTrump.offered[kClubs]) return Hit{7, 5160, {100, 55}};
-        return Hit{7, 5161, {43, 55}};
+        if (view.nameTrump.passOffered) return Hit{Scan::kNameTrumpPanel, {231, 55}};
+        if (view.nameTrump.offered[kClubs]) return Hit{Scan::kNameTrumpPanel, {100, 55}};
+        return Hit{Scan::kNameTrumpPanel, {43, 55}};
     }
-    return std::nullopt;
+    return Hit{Scan::kTableMarker, {0, 0}};
 }
 
-// Checks the screen against its expected hit; an orange box only has to pass scans 1 and 2.
-void ExpectDetected(const TableView& view)
-{
-    const screen::CExtBitmap capture = CaptureOf(view);
-    if (IsOrangeBox(view.box)) {
-        EXPECT_EQ(FirstHitOf(ScansBeforeTheMarker()[0], capture), std::nullopt);
-        EXPECT_EQ(FirstHitOf(ScansBeforeTheMarker()[1], capture), std::nullopt);
-        return;
+// The screen detector's board with its pictures, on a desktop without a game window: the orange
+// box, which is looked for in the game window, is never seen.
+class ScreenPictures : public ::testing::Test {
+protected:
+    // The first hit of one scan.
+    std::optional<POINT> FirstHitOf(Scan scan, const screen::CExtBitmap& capture) const
+    {
+        const board::PictureScan& entry = ScanOf(scan);
+        return board::FindInArea(board.*entry.picture, capture, entry.area, entry.tolerance);
     }
-    EXPECT_EQ(FirstHit(capture), ExpectedHit(view)) << "box " << static_cast<int>(view.box);
-    if (view.box == BoxKind::kNone && !view.orderUpPanel && view.box != BoxKind::kOtherScreen) {
-        EXPECT_TRUE(MatchesAt(587, capture, 0, 0, kRedKey, 70.0)) << "table marker";
-    }
-}
 
-TEST(ScreenPictures, EachBoxAndPanelIsHitFirstByItsOwnScanAtItsOwnPlace)
+    // The first hit of the detector's scans in their order.
+    Hit FirstHit(const screen::CExtBitmap& capture)
+    {
+        const board::ScanHit hit = board::FindFirstScreen(board, capture);
+        return Hit{hit.scan, hit.at};
+    }
+
+    // Checks the screen against its expected hit; an orange box only has to pass scans 1 and 2.
+    void ExpectDetected(const TableView& view)
+    {
+        const screen::CExtBitmap capture = CaptureOf(view);
+        if (IsOrangeBox(view.box)) {
+            EXPECT_EQ(FirstHitOf(Scan::kNoticePanel, capture), std::nullopt);
+            EXPECT_EQ(FirstHitOf(Scan::kGameEnd, capture), std::nullopt);
+            return;
+        }
+        EXPECT_EQ(FirstHit(capture), ExpectedHit(view)) << "box " << static_cast<int>(view.box);
+        if (view.box == BoxKind::kNone && !view.orderUpPanel) {
+            EXPECT_EQ(FirstHitOf(Scan::kTableMarker, capture), (POINT{0, 0})) << "table marker";
+        }
+    }
+
+    platform::SimDesktop desktop;
+    platform::FakeClock clock;
+    platform::ScriptedRandom random;
+    platform::Services services{desktop, clock, random};
+    board::CEuchreBoard board{services};
+};
+
+TEST_F(ScreenPictures, EachBoxAndPanelIsHitFirstByItsOwnScanAtItsOwnPlace)
 {
     for (const auto& [box, hit] : BoxHits()) ExpectDetected(BoxOverBusyTable(box));
     ExpectDetected(BoxOverBusyTable(BoxKind::kOrangeBox));
@@ -175,26 +161,24 @@ TEST(ScreenPictures, EachBoxAndPanelIsHitFirstByItsOwnScanAtItsOwnPlace)
 
 // A picture found more than once in its area could be answered at the wrong place (one row off,
 // or at a neighbouring button).
-TEST(ScreenPictures, EachBoxPictureOccursOnceInItsScanArea)
+TEST_F(ScreenPictures, EachBoxPictureOccursOnceInItsScanArea)
 {
     for (const auto& [box, hit] : BoxHits()) {
         const screen::CExtBitmap capture = CaptureOf(BoxOverBusyTable(box));
-        const auto scan = std::find_if(ScansBeforeTheMarker().begin(), ScansBeforeTheMarker().end(),
-                                       [&](const Scan& candidate) { return candidate.number == hit.scan; });
-        ASSERT_NE(scan, ScansBeforeTheMarker().end());
+        const board::PictureScan& scan = ScanOf(hit.scan);
+        const board::PictureMatcher matcher(board.*scan.picture, scan.tolerance);
+        const board::ScanArea& area = scan.area;
         int matches = 0;
-        for (int y = std::min(scan->firstRow, scan->lastRow); y <= std::max(scan->firstRow, scan->lastRow); ++y) {
-            for (int x = std::min(scan->firstColumn, scan->lastColumn); x <= std::max(scan->firstColumn, scan->lastColumn);
-                 ++x) {
-                matches += MatchesAt(hit.picture, capture, x, y, kRedKey, scan->tolerance);
+        for (int y = std::min(area.rowFirst, area.rowLast); y <= std::max(area.rowFirst, area.rowLast); ++y) {
+            for (int x = std::min(area.colFirst, area.colLast); x <= std::max(area.colFirst, area.colLast); ++x) {
+                matches += matcher.MatchesAt(capture, x, y);
             }
         }
         EXPECT_EQ(matches, 1) << "box " << static_cast<int>(box);
     }
 }
 
-// The screens of a real game, boxes at every occasion, south answering through the click map.
-TEST(ScreenPictures, EveryScreenOfASeededGameIsDetectedAsWhatItShows)
+TEST_F(ScreenPictures, EveryScreenOfASeededGameIsDetectedAsWhatItShows)
 {
     EngineOptions options;
     options.seed = 5;
@@ -233,16 +217,18 @@ TEST(ScreenPictures, EveryScreenOfASeededGameIsDetectedAsWhatItShows)
     EXPECT_EQ(seen.size(), 80u);
 }
 
-TEST(ScreenPictures, GameEndBoxShowsTheLossMarkOnlyWhenLostAndItsOkPart)
+TEST_F(ScreenPictures, GameEndBoxShowsTheLossMarkOnlyWhenLostAndItsOkPart)
 {
     for (const bool lost : {false, true}) {
         const screen::CExtBitmap capture = CaptureOf(BoxOverBusyTable(lost ? BoxKind::kGameEndLost : BoxKind::kGameEndWon));
         EXPECT_EQ(MatchesAt(5163, capture, 40 + 54, 105 + 26, kRedKey, 70.0), lost);
-        EXPECT_EQ(FirstHitOf(Scan{2, {156}, 200, 299, 100, 309}, capture), (Hit{2, 156, {150, 230}}));
+        // The box's OK button is looked for in rows 200 to 299, columns 100 to 309.
+        EXPECT_EQ(board::FindInArea(testing::Picture(156), capture, board::ScanArea{200, 299, 100, 309}),
+                  (POINT{150, 230}));
     }
 }
 
-TEST(ScreenPictures, YesLabelMarksOnlyTheYesVariantOfTheOkOrYesBox)
+TEST_F(ScreenPictures, YesLabelMarksOnlyTheYesVariantOfTheOkOrYesBox)
 {
     for (const bool yes : {false, true}) {
         const screen::CExtBitmap capture = CaptureOf(BoxOverBusyTable(yes ? BoxKind::kOkOrYesYesVariant : BoxKind::kOkOrYes));
@@ -250,7 +236,7 @@ TEST(ScreenPictures, YesLabelMarksOnlyTheYesVariantOfTheOkOrYesBox)
     }
 }
 
-TEST(ScreenPictures, OtherScreenHidesTheTableMarker)
+TEST_F(ScreenPictures, OtherScreenHidesTheTableMarker)
 {
     EXPECT_FALSE(MatchesAt(587, CaptureOf(BoxOverBusyTable(BoxKind::kOtherScreen)), 0, 0, kRedKey, 70.0));
 }
@@ -287,7 +273,7 @@ NameTrumpReading ReadNameTrump(const TableView& view, POINT hit)
     return reading;
 }
 
-TEST(ScreenPictures, NameTrumpButtonsAreFoundWhereTheirClicksLand)
+TEST_F(ScreenPictures, NameTrumpButtonsAreFoundWhereTheirClicksLand)
 {
     struct Case {
         std::vector<int> offered;
@@ -308,7 +294,7 @@ TEST(ScreenPictures, NameTrumpButtonsAreFoundWhereTheirClicksLand)
         view.nameTrump.shown = true;
         view.nameTrump.passOffered = test.pass;
         for (int suit : test.offered) view.nameTrump.offered[suit] = true;
-        EXPECT_EQ(FirstHit(CaptureOf(view)), (Hit{7, test.atHit.front(), test.hit}));
+        EXPECT_EQ(FirstHit(CaptureOf(view)), (Hit{Scan::kNameTrumpPanel, test.hit}));
         const NameTrumpReading reading = ReadNameTrump(view, test.hit);
         EXPECT_EQ(reading.atHit, test.atHit);
         EXPECT_EQ(reading.points, test.points);
@@ -349,13 +335,10 @@ std::vector<TableView> PlainTables()
     return views;
 }
 
-TEST(ScreenPictures, ThePlainTableHitsNoScanAndShowsTheMarker)
+TEST_F(ScreenPictures, ThePlainTableHitsNoScanAndShowsTheMarker)
 {
     for (const TableView& view : PlainTables()) {
-        const screen::CExtBitmap capture = CaptureOf(view);
-        const std::optional<Hit> hit = FirstHit(capture);
-        EXPECT_FALSE(hit.has_value()) << *hit;
-        EXPECT_TRUE(MatchesAt(587, capture, 0, 0, kRedKey, 70.0));
+        EXPECT_EQ(FirstHit(CaptureOf(view)), (Hit{Scan::kTableMarker, {0, 0}}));
     }
 }
 
