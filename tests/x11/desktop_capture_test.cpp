@@ -61,6 +61,7 @@ TEST_P(CaptureMethodTest, CapturesWindowsPixelExactWithTheCoveringWindowOnTop)
     };
     const RECT cover = local(upperOuter);
     const RECT blue = local(upperInside);
+    EXPECT_EQ(capturing_->LastCaptureMethod(), GetParam());
     EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, image.width, cover.top}, kRed));
     EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, cover.left, image.height}, kRed));
     EXPECT_TRUE(AllPixelsAre(image, RECT{blue.left, blue.top, image.width, image.height}, kBlue));
@@ -99,6 +100,40 @@ TEST_P(CaptureMethodTest, PixelsOutsideTheScreenAreBlack)
     EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, 40, 100}, 0));
 }
 
+// A rectangle that starts left of or above the screen: the screen's pixels land where they lie
+// in the rectangle, and the part beyond the edge is black.
+TEST_P(CaptureMethodTest, ClipsAtTheLeftAndTopEdgesWithEveryPixelInPlace)
+{
+    // A window at the screen's corner that the window manager leaves where it is, with a mark
+    // inside it, so that a shifted copy shows.
+    const RECT window{0, 0, 60, 40};
+    const RECT mark{10, 5, 30, 15};
+    const Window corner =
+        client.CreateWindow({.utf8Title = "corner", .rect = window, .colour = kRed, .overrideRedirect = true});
+    client.CreateChild(corner, mark, kBlue);
+    const auto shownAt = [&](POINT screenPoint) {
+        if (screenPoint.x < 0 || screenPoint.y < 0) {
+            return std::uint32_t{0};
+        }
+        return PtInRect(mark, screenPoint) ? kBlue : kRed;
+    };
+
+    for (const RECT& rect : {RECT{-20, 5, 40, 35}, RECT{5, -10, 45, 30}, RECT{-20, -10, 40, 30}}) {
+        SCOPED_TRACE(::testing::Message() << "rectangle from (" << rect.left << ", " << rect.top << ")");
+        Image image;
+        ASSERT_TRUE(capturing_->Capture(rect, image));
+        ASSERT_EQ(image.width, rect.Width());
+        ASSERT_EQ(image.height, rect.Height());
+        EXPECT_EQ(capturing_->LastCaptureMethod(), GetParam());
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const POINT screenPoint{rect.left + x, rect.top + y};
+                ASSERT_EQ(image.At(x, y), shownAt(screenPoint)) << "image pixel (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
 TEST_P(CaptureMethodTest, RefusesEmptyAndAbsurdRectangles)
 {
     Image image;
@@ -120,6 +155,7 @@ TEST_P(CaptureMethodTest, GrowsAndShrinksBetweenCapturesOfDifferentSizes)
         Image image;
         ASSERT_TRUE(capturing_->Capture(RECT{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy}, image));
         EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, size.cx, size.cy}, kRed)) << size.cx << " x " << size.cy;
+        EXPECT_EQ(capturing_->LastCaptureMethod(), GetParam()) << size.cx << " x " << size.cy;
     }
 }
 

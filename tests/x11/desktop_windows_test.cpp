@@ -21,6 +21,10 @@ TEST_F(DesktopWindowsTest, RunsInTheModeTheHarnessChose)
     EXPECT_EQ(desktop().Capabilities().windowManagerHints, HarnessRunsWindowManager());
     EXPECT_TRUE(desktop().Capabilities().sharedMemoryCapture);
     EXPECT_EQ(desktop().StatusText().find("no MIT-SHM"), std::string::npos);
+    EXPECT_EQ(desktop().LastCaptureMethod(), std::nullopt);
+    Image image;
+    ASSERT_TRUE(desktop().Capture(RECT{0, 0, 410, 390}, image));
+    EXPECT_EQ(desktop().LastCaptureMethod(), CaptureMethod::kSharedMemory);
 }
 
 TEST_F(DesktopWindowsTest, NewWindowIsTheTopMostApplicationWindowWithItsTitleAndClass)

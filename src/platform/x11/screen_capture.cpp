@@ -79,9 +79,11 @@ ScreenCapture::OwnedImage ScreenCapture::ReadScreen(const RECT& onScreen)
 {
     if (method_ == CaptureMethod::kSharedMemory) {
         if (OwnedImage image = ReadThroughSharedMemory(onScreen)) {
+            lastMethod_ = CaptureMethod::kSharedMemory;
             return image;
         }
     }
+    lastMethod_ = CaptureMethod::kGetImage;
     return ReadThroughGetImage(onScreen);
 }
 

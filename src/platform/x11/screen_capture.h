@@ -15,6 +15,7 @@
 #include <X11/Xutil.h>
 
 #include <memory>
+#include <optional>
 
 namespace platform::x11 {
 
@@ -27,7 +28,10 @@ public:
     ScreenCapture(const ScreenCapture&) = delete;
     ScreenCapture& operator=(const ScreenCapture&) = delete;
 
+    // The method used unless a capture needs a segment larger than can be attached.
     CaptureMethod Method() const { return method_; }
+    // The method that the last capture reading the screen used; nullopt before the first one.
+    std::optional<CaptureMethod> LastMethod() const { return lastMethod_; }
 
     // The screen inside the rectangle (right and bottom excluded), covering windows included,
     // as a top-down image of the rectangle's size; the part outside the screen is black.
@@ -49,6 +53,7 @@ private:
 
     const XConnection& connection_;
     CaptureMethod method_;
+    std::optional<CaptureMethod> lastMethod_;
     std::unique_ptr<SharedMemorySegment> segment_;
 };
 
