@@ -81,6 +81,7 @@ public:
     // The deepest visible window at the screen point (the desktop when no other window is there).
     virtual HWND WindowFromPoint(POINT screenPoint) const = 0;
     virtual HWND ForegroundWindow() const = 0;
+    // Neither of these restores a minimised window: it stays minimised.
     virtual bool BringWindowToTop(HWND window) = 0;
     virtual bool SetForegroundWindow(HWND window) = 0;
 

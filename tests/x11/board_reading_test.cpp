@@ -43,7 +43,6 @@ constexpr std::chrono::milliseconds kWindowTimeout = 20s;
 // A finished trick stays on show for 1.5 s before the other seats move on to south's turn.
 constexpr std::chrono::milliseconds kTurnTimeout = 15s;
 constexpr std::chrono::milliseconds kLogTimeout = 3s;
-constexpr int kClickAttempts = 3;
 constexpr int kSearchAreas = 6;
 constexpr int kTrackingPhase = 7;
 // A deal's decisions of the south seat: two bids, a discard and five cards at the most.
@@ -232,34 +231,23 @@ protected:
         std::vector<LoggedDecision> logged;  // the log with the decision the click made
     };
 
-    // Lets the board read, decide and click, as a cycle of automatic play does, until the
-    // program logs a decision beyond the first `loggedBefore`. A click can be lost on its way:
-    // while a window manager holds the pointer for its click-to-focus grab, the board's cursor
-    // restore can overtake the release, which then reaches the program far from its press.
-    // The table then still waits for the same decision, and the board clicks again, as the next
-    // cycle of automatic play would. Empty when the board decides nothing or the table moves on
-    // without a logged decision.
-    std::optional<Decided> DecideUntilLogged(std::size_t loggedBefore)
+    // Lets the board read, decide and click once, as a cycle of automatic play does, and waits
+    // until the program logs a decision beyond the first `loggedBefore`. Every click must reach
+    // the program: empty when the board decides nothing or its click is not logged.
+    std::optional<Decided> DecideAndWaitForLog(std::size_t loggedBefore)
     {
-        for (int attempt = 0; attempt < kClickAttempts; ++attempt) {
-            if (!board_->DecideAndAct(true)) {
-                return std::nullopt;
-            }
-            auto [read, move] = LastDecision();
-            if (!move) {
-                return std::nullopt;
-            }
-            std::vector<LoggedDecision> logged = WaitForDecisionsBeyond(loggedBefore);
-            if (!logged.empty()) {
-                return Decided{std::move(read), *move, std::move(logged)};
-            }
-            const std::optional<TableState> still = ReadSouthsTurn();
-            if (!still || KeyOf(*still) != KeyOf(read)) {
-                return std::nullopt;
-            }
-            ++lostClicks_;
+        if (!board_->DecideAndAct(true)) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        auto [read, move] = LastDecision();
+        if (!move) {
+            return std::nullopt;
+        }
+        std::vector<LoggedDecision> logged = WaitForDecisionsBeyond(loggedBefore);
+        if (logged.empty()) {
+            return std::nullopt;
+        }
+        return Decided{std::move(read), *move, std::move(logged)};
     }
 
     // The reading the last decision was made on, and the move it chose.
@@ -296,13 +284,10 @@ protected:
     }
 
     board::CEuchreBoard& Board() { return *board_; }
-    // Clicks that the program never received, each made again.
-    int LostClicks() const { return lostClicks_; }
 
 private:
     std::optional<platform::Services> services_;
     std::unique_ptr<board::CEuchreBoard> board_;
-    int lostClicks_ = 0;
     // No boxes, and the other seats quick: the table stands still only while it waits for south.
     PracticeTableProgram program_{EUCHRE_PRACTICE_TABLE,
                                   {"--seed", GetParam().seed, "--box-rate", "0", "--pace-ms", "30"}};
@@ -332,14 +317,13 @@ TEST_P(BoardReadingTest, LocatesTheTableThenReadsEveryDecisionOfADealAsTheProgra
         ASSERT_LT(static_cast<int>(logged.size()), kMostDecisionsOfADeal) << Diagnosis();
         ASSERT_TRUE(WaitForSouthsTurn(last).has_value()) << "south's turn never read; " << Diagnosis();
         const std::size_t before = logged.size();
-        const std::optional<Decided> decided = DecideUntilLogged(before);
-        ASSERT_TRUE(decided.has_value()) << "no click made the decision; " << Diagnosis();
+        const std::optional<Decided> decided = DecideAndWaitForLog(before);
+        ASSERT_TRUE(decided.has_value()) << "the click did not make the decision; " << Diagnosis();
         logged = decided->logged;
         ASSERT_EQ(logged.size(), before + 1) << Diagnosis();
         ExpectLoggedAsRead(logged.back(), decided->read, decided->move, board.m_ptOrderUpAnchor);
         last = KeyOf(decided->read);
     } while (!(logged.back().kind == "play" && logged.back().hand.size() == 1));
-    RecordProperty("lost_clicks", LostClicks());
 
     EXPECT_EQ(board.m_screen.GetLocatorState().searchPhase, kTrackingPhase);
     EXPECT_EQ(board.m_nMarkerMisses, 0);

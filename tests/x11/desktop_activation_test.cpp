@@ -1,5 +1,8 @@
 #include "desktop_fixture.h"
 
+#include <chrono>
+#include <vector>
+
 namespace platform::x11::testing {
 namespace {
 
@@ -35,6 +38,38 @@ TEST_F(DesktopActivationTest, BringWindowToTopRaisesWithoutNeedingTheFocus)
 
     ASSERT_TRUE(desktop().BringWindowToTop(first));
     EXPECT_TRUE(client.WaitUntil([&] { return desktop().TopLevelWindows().front() == first; }));
+}
+
+// A user minimises the game window to stop automatic play: the calls that keep the game in
+// front must not bring it back, or play would go on.
+TEST_F(DesktopActivationTest, AMinimisedWindowStaysMinimisedAndIsNeitherRaisedNorActivated)
+{
+    const Window game = client.CreateWindow({.utf8Title = "game", .rect = RECT{100, 100, 600, 500}});
+    const Window other = client.CreateWindow({.utf8Title = "other", .rect = RECT{300, 200, 800, 600}});
+    if (HarnessRunsWindowManager()) {
+        XIconifyWindow(client.display(), game, DefaultScreen(client.display()));
+        XSync(client.display(), False);
+    } else {
+        // Without a manager nobody answers the request: set the state a manager would set.
+        client.SetLongProperty(game, "WM_STATE", client.Intern("WM_STATE"), {3, 0});
+    }
+    ASSERT_TRUE(client.WaitUntil([&] { return desktop().IsIconic(game); }));
+    const HWND activeBefore = desktop().ForegroundWindow();
+
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_FALSE(desktop().BringWindowToTop(game)) << "tick " << tick;
+        EXPECT_FALSE(desktop().SetForegroundWindow(game)) << "tick " << tick;
+    }
+    // Give a window manager that was asked anyway the time to restore the window.
+    constexpr std::chrono::milliseconds kRestoreTime{300};
+    EXPECT_FALSE(client.WaitUntil([&] { return !desktop().IsIconic(game); }, kRestoreTime));
+    EXPECT_NE(desktop().ForegroundWindow(), game);
+    EXPECT_EQ(desktop().ForegroundWindow(), activeBefore);
+    const std::vector<HWND> windows = desktop().TopLevelWindows();
+    if (!HarnessRunsWindowManager()) {
+        ASSERT_FALSE(windows.empty());
+        EXPECT_EQ(windows.front(), other) << "raised";
+    }
 }
 
 TEST_F(DesktopActivationTest, AWindowThatCannotBeActivatedGivesFalse)

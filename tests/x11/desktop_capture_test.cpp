@@ -3,6 +3,7 @@
 #include "platform/x11/capture_method.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace platform::x11::testing {
 namespace {
@@ -10,6 +11,21 @@ namespace {
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// Every pixel of the image has the colour that `expected` gives for its image coordinates.
+::testing::AssertionResult PixelsAre(const Image& image, const std::function<std::uint32_t(POINT)>& expected)
+{
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t wanted = expected(POINT{x, y});
+            if (image.At(x, y) != wanted) {
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex
+                                                     << image.At(x, y) << ", not " << wanted;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
 
 // Every pixel of the rectangle (in image coordinates) has the colour.
 ::testing::AssertionResult AllPixelsAre(const Image& image, RECT area, std::uint32_t colour)
@@ -61,6 +77,7 @@ TEST_P(CaptureMethodTest, CapturesWindowsPixelExactWithTheCoveringWindowOnTop)
     };
     const RECT cover = local(upperOuter);
     const RECT blue = local(upperInside);
+    EXPECT_EQ(capturing_->LastCaptureMethod(), GetParam());
     EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, image.width, cover.top}, kRed));
     EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, cover.left, image.height}, kRed));
     EXPECT_TRUE(AllPixelsAre(image, RECT{blue.left, blue.top, image.width, image.height}, kBlue));
@@ -99,6 +116,36 @@ TEST_P(CaptureMethodTest, PixelsOutsideTheScreenAreBlack)
     EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, 40, 100}, 0));
 }
 
+// A rectangle that starts left of or above the screen: the screen's pixels land where they lie
+// in the rectangle, and the part beyond the edge is black.
+TEST_P(CaptureMethodTest, ClipsAtTheLeftAndTopEdgesWithEveryPixelInPlace)
+{
+    // A window at the screen's corner that the window manager leaves where it is, with a mark
+    // inside it, so that a shifted copy shows.
+    const RECT window{0, 0, 60, 40};
+    const RECT mark{10, 5, 30, 15};
+    const Window corner =
+        client.CreateWindow({.utf8Title = "corner", .rect = window, .colour = kRed, .overrideRedirect = true});
+    client.CreateChild(corner, mark, kBlue);
+    const auto shownAt = [&](POINT screenPoint) {
+        if (screenPoint.x < 0 || screenPoint.y < 0) {
+            return std::uint32_t{0};
+        }
+        return PtInRect(mark, screenPoint) ? kBlue : kRed;
+    };
+
+    // One image for all, as a caller that keeps its buffer: nothing of an earlier capture stays.
+    Image image;
+    for (const RECT& rect : {RECT{-20, 5, 40, 35}, RECT{5, -10, 45, 30}, RECT{-20, -10, 40, 30}}) {
+        SCOPED_TRACE(::testing::Message() << "rectangle from (" << rect.left << ", " << rect.top << ")");
+        ASSERT_TRUE(capturing_->Capture(rect, image));
+        ASSERT_EQ(image.width, rect.Width());
+        ASSERT_EQ(image.height, rect.Height());
+        EXPECT_EQ(capturing_->LastCaptureMethod(), GetParam());
+        EXPECT_TRUE(PixelsAre(image, [&](POINT at) { return shownAt(POINT{rect.left + at.x, rect.top + at.y}); }));
+    }
+}
+
 TEST_P(CaptureMethodTest, RefusesEmptyAndAbsurdRectangles)
 {
     Image image;
@@ -112,14 +159,30 @@ TEST_P(CaptureMethodTest, RefusesEmptyAndAbsurdRectangles)
     }
 }
 
+// Captures of changing sizes, into one image: rows land where they belong at every size (odd
+// widths need padded rows on 8- and 16-bit screens).
 TEST_P(CaptureMethodTest, GrowsAndShrinksBetweenCapturesOfDifferentSizes)
 {
     const Window window = client.CreateWindow({.utf8Title = "sizes", .rect = RECT{50, 50, 1250, 950}, .colour = kRed});
+    const RECT band{0, 200, 1200, 260};  // in the window
+    const RECT column{301, 0, 340, 900};
+    client.CreateChild(window, band, kBlue);
+    client.CreateChild(window, column, kWhite);  // above the band
+    const auto shownAt = [&](POINT inWindow) {
+        if (PtInRect(column, inWindow)) {
+            return kWhite;
+        }
+        return PtInRect(band, inWindow) ? kBlue : kRed;
+    };
     const POINT origin = PointIn(window, {0, 0});
-    for (const SIZE size : {SIZE{410, 390}, SIZE{1150, 850}, SIZE{3, 2}, SIZE{410, 390}}) {
-        Image image;
+    Image image;
+    for (const SIZE size : {SIZE{411, 391}, SIZE{1151, 851}, SIZE{3, 2}, SIZE{411, 391}}) {
+        SCOPED_TRACE(::testing::Message() << size.cx << " x " << size.cy);
         ASSERT_TRUE(capturing_->Capture(RECT{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy}, image));
-        EXPECT_TRUE(AllPixelsAre(image, RECT{0, 0, size.cx, size.cy}, kRed)) << size.cx << " x " << size.cy;
+        ASSERT_EQ(image.width, size.cx);
+        ASSERT_EQ(image.height, size.cy);
+        EXPECT_TRUE(PixelsAre(image, shownAt));
+        EXPECT_EQ(capturing_->LastCaptureMethod(), GetParam());
     }
 }
 

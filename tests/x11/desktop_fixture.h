@@ -7,8 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <variant>
+
+namespace platform::x11 {
+
+// Names the method in test names and failure messages.
+inline void PrintTo(CaptureMethod method, std::ostream* out)
+{
+    *out << (method == CaptureMethod::kSharedMemory ? "MIT-SHM" : "XGetImage");
+}
+
+}  // namespace platform::x11
 
 namespace platform::x11::testing {
 

@@ -21,6 +21,10 @@ TEST_F(DesktopWindowsTest, RunsInTheModeTheHarnessChose)
     EXPECT_EQ(desktop().Capabilities().windowManagerHints, HarnessRunsWindowManager());
     EXPECT_TRUE(desktop().Capabilities().sharedMemoryCapture);
     EXPECT_EQ(desktop().StatusText().find("no MIT-SHM"), std::string::npos);
+    EXPECT_EQ(desktop().LastCaptureMethod(), std::nullopt);
+    Image image;
+    ASSERT_TRUE(desktop().Capture(RECT{0, 0, 410, 390}, image));
+    EXPECT_EQ(desktop().LastCaptureMethod(), CaptureMethod::kSharedMemory);
 }
 
 TEST_F(DesktopWindowsTest, NewWindowIsTheTopMostApplicationWindowWithItsTitleAndClass)
@@ -104,6 +108,40 @@ TEST_F(DesktopWindowsTest, RectanglesIncludeTheFrameTheWindowManagerDrew)
         EXPECT_EQ(desktop().WindowRect(window), (RECT{300, 200, 800, 650}));
         EXPECT_EQ(inside, (RECT{300, 200, 800, 650}));
     }
+}
+
+// A browser that draws its own frame keeps invisible margins (for a shadow) around it inside
+// its X window and names them: without a frame of the window manager the window is its visible
+// part; with one, the manager's frame is the outer edge. The client area never has the margins.
+TEST_F(DesktopWindowsTest, RectanglesLeaveOutTheInvisibleMarginsOfAWindowThatDrawsItsOwnFrame)
+{
+    const std::vector<long> margins{4, 4, 0, 4};  // left, right, top, bottom
+    for (const bool decorated : {false, true}) {
+        SCOPED_TRACE(decorated ? "decorated" : "undecorated");
+        const Window window = client.CreateWindow({.utf8Title = "own frame",
+                                                   .rect = RECT{300, 200, 800, 650},
+                                                   .gtkFrameExtents = margins,
+                                                   .decorated = decorated});
+        const RECT inside = client.InsideRect(window);
+        const RECT visible{inside.left + 4, inside.top, inside.right - 4, inside.bottom - 4};
+        EXPECT_EQ(desktop().ClientRect(window), visible);
+
+        const std::vector<long> frame = client.FrameExtents(window);
+        const bool framed = std::any_of(frame.begin(), frame.end(), [](long width) { return width > 0; });
+        if (!HarnessRunsWindowManager()) {
+            EXPECT_FALSE(framed);
+            EXPECT_EQ(visible, (RECT{304, 200, 796, 646}));
+        } else if (decorated) {
+            EXPECT_TRUE(framed);
+        }
+        EXPECT_EQ(desktop().WindowRect(window), framed ? client.FrameRect(window) : visible);
+        client.Destroy(window);
+    }
+
+    // Margins that leave nothing visible are no margins.
+    const Window odd = client.CreateWindow(
+        {.utf8Title = "odd margins", .rect = RECT{300, 200, 800, 650}, .gtkFrameExtents = {300, 300, 0, 0}});
+    EXPECT_EQ(desktop().ClientRect(odd), client.InsideRect(odd));
 }
 
 TEST_F(DesktopWindowsTest, AGoneWindowAnswersAsNoWindow)

@@ -147,6 +147,14 @@ Window TestClient::CreateWindow(const NewWindow& wanted)
     if (!wanted.windowTypes.empty()) {
         SetAtomListProperty(window, "_NET_WM_WINDOW_TYPE", wanted.windowTypes);
     }
+    if (!wanted.gtkFrameExtents.empty()) {
+        SetLongProperty(window, "_GTK_FRAME_EXTENTS", XA_CARDINAL, wanted.gtkFrameExtents);
+    }
+    if (!wanted.decorated) {
+        // Flags (decorations given), functions, decorations (none), input mode, status.
+        constexpr long kDecorationsGiven = 2;
+        SetLongProperty(window, "_MOTIF_WM_HINTS", Intern("_MOTIF_WM_HINTS"), {kDecorationsGiven, 0, 0, 0, 0});
+    }
     if (wanted.map) {
         XMapWindow(d, window);
         const bool ready = WaitUntil([&] {

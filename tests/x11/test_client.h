@@ -31,6 +31,10 @@ struct NewWindow {
     std::uint32_t colour = 0x00FF00;        // background, 0x00RRGGBB
     bool overrideRedirect = false;
     std::vector<std::string> windowTypes{};  // _NET_WM_WINDOW_TYPE atoms by name; empty: not set
+    // _GTK_FRAME_EXTENTS (left, right, top, bottom) of a window that draws its own frame inside
+    // invisible margins; empty: not set.
+    std::vector<long> gtkFrameExtents{};
+    bool decorated = true;  // false: asks the window manager for no frame (_MOTIF_WM_HINTS)
     bool map = true;
 };
 

@@ -62,10 +62,11 @@ bool IsSupported(const PixelLayout& layout)
 void ConvertRow(const std::uint8_t* row, int widthPx, const PixelLayout& layout, std::uint32_t* out)
 {
     if (IsPlainLittleEndianRgb32(layout)) {
-        // The common screen format: copy and clear the unused byte.
-        std::memcpy(out, row, static_cast<std::size_t>(widthPx) * 4);
+        // The common screen format: copy with the unused byte cleared, in one pass.
         for (int x = 0; x < widthPx; ++x) {
-            out[x] &= 0x00FFFFFF;
+            std::uint32_t value = 0;
+            std::memcpy(&value, row + static_cast<std::size_t>(x) * 4, sizeof value);
+            out[x] = value & 0x00FFFFFF;
         }
         return;
     }

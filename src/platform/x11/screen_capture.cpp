@@ -19,18 +19,22 @@ RECT Intersect(const RECT& a, const RECT& b)
 
 bool HasMasks(const Visual& visual) { return visual.c_class == TrueColor || visual.c_class == DirectColor; }
 
+// Converts the whole of the server's image into `out`, its top-left pixel at `offset`.
+void CopyRows(const XImage& image, const PixelLayout& layout, POINT offset, Image& out)
+{
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint8_t*>(image.data) +
+                          static_cast<std::size_t>(y) * static_cast<std::size_t>(image.bytes_per_line);
+        ConvertRow(row, image.width, layout, &out.At(offset.x, offset.y + y));
+    }
+}
+
 }  // namespace
 
-ScreenCapture::ScreenCapture(const XConnection& connection, CaptureMethod preferred)
-    : connection_(connection), method_(CaptureMethod::kGetImage)
+ScreenCapture::ScreenCapture(const XConnection& connection, CaptureMethod preferred) : connection_(connection)
 {
     if (preferred == CaptureMethod::kSharedMemory && XShmQueryExtension(connection.display())) {
-        // A first segment proves that the server can attach ours (it cannot across machines
-        // or some container boundaries); it grows when a larger capture needs it.
-        segment_ = SharedMemorySegment::Attach(connection, 1);
-        if (segment_) {
-            method_ = CaptureMethod::kSharedMemory;
-        }
+        sharedImage_ = SharedMemoryImage::Create(connection);
     }
 }
 
@@ -38,9 +42,9 @@ ScreenCapture::~ScreenCapture() = default;
 
 bool ScreenCapture::Capture(const RECT& screenRect, Image& out)
 {
-    out = Image{};
     if (IsRectEmpty(screenRect) || screenRect.Width() > kMaxCaptureSidePx ||
         screenRect.Height() > kMaxCaptureSidePx) {
+        out = Image{};
         return false;
     }
     Display* display = connection_.display();
@@ -48,79 +52,55 @@ bool ScreenCapture::Capture(const RECT& screenRect, Image& out)
     const RECT screen{0, 0, DisplayWidth(display, screenNumber), DisplayHeight(display, screenNumber)};
     const RECT onScreen = Intersect(screenRect, screen);
 
-    Image captured;
-    captured.width = screenRect.Width();
-    captured.height = screenRect.Height();
-    captured.pixels.assign(static_cast<std::size_t>(captured.width) * captured.height, 0);
-    if (IsRectEmpty(onScreen)) {
-        out = std::move(captured);  // wholly off the screen: all black
-        return true;
+    OwnedXImage fetched;
+    const XImage* image = nullptr;
+    PixelLayout layout;
+    if (!IsRectEmpty(onScreen)) {
+        image = ReadScreen(onScreen, fetched);
+        if (image != nullptr) {
+            layout = LayoutOf(*image);
+        }
+        if (image == nullptr || !IsSupported(layout)) {
+            out = Image{};
+            return false;
+        }
     }
-    const OwnedImage image = ReadScreen(onScreen);
-    if (!image) {
-        return false;
+    // The caller's buffer serves again when it has the room; every pixel is written below.
+    out.width = screenRect.Width();
+    out.height = screenRect.Height();
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    if (onScreen != screenRect) {
+        std::fill(out.pixels.begin(), out.pixels.end(), 0u);  // black beyond the screen's edges
     }
-    const PixelLayout layout = LayoutOf(*image);
-    if (!IsSupported(layout)) {
-        return false;
+    if (image == nullptr) {
+        return true;  // wholly off the screen
     }
-    const int offsetX = onScreen.left - screenRect.left;
-    const int offsetY = onScreen.top - screenRect.top;
-    for (int y = 0; y < onScreen.Height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint8_t*>(image->data) +
-                          static_cast<std::size_t>(y) * static_cast<std::size_t>(image->bytes_per_line);
-        ConvertRow(row, onScreen.Width(), layout, &captured.At(offsetX, offsetY + y));
-    }
-    out = std::move(captured);
+    CopyRows(*image, layout, POINT{onScreen.left - screenRect.left, onScreen.top - screenRect.top}, out);
     return true;
 }
 
-ScreenCapture::OwnedImage ScreenCapture::ReadScreen(const RECT& onScreen)
+const XImage* ScreenCapture::ReadScreen(const RECT& onScreen, OwnedXImage& fetched)
 {
-    if (method_ == CaptureMethod::kSharedMemory) {
-        if (OwnedImage image = ReadThroughSharedMemory(onScreen)) {
+    if (sharedImage_) {
+        if (const XImage* image = sharedImage_->Read(onScreen)) {
+            lastMethod_ = CaptureMethod::kSharedMemory;
             return image;
         }
     }
-    return ReadThroughGetImage(onScreen);
+    fetched = ReadThroughGetImage(onScreen);
+    if (fetched) {
+        lastMethod_ = CaptureMethod::kGetImage;
+    }
+    return fetched.get();
 }
 
-ScreenCapture::OwnedImage ScreenCapture::ReadThroughSharedMemory(const RECT& onScreen)
-{
-    Display* display = connection_.display();
-    const int screen = DefaultScreen(display);
-    // The image's own header; its pixels live in the segment (XDestroyImage leaves them).
-    OwnedImage image(XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen), ZPixmap,
-                                     nullptr, &segment_->Info(), onScreen.Width(), onScreen.Height()));
-    if (!image) {
-        return nullptr;
-    }
-    const std::size_t needed = static_cast<std::size_t>(image->bytes_per_line) * image->height;
-    if (needed > segment_->SizeBytes()) {
-        segment_.reset();
-        segment_ = SharedMemorySegment::Attach(connection_, needed);
-        if (!segment_) {
-            method_ = CaptureMethod::kGetImage;
-            return nullptr;
-        }
-        image->obdata = reinterpret_cast<char*>(&segment_->Info());
-    }
-    image->data = segment_->Info().shmaddr;
-    const ErrorScope errors(connection_);
-    const bool read = XShmGetImage(display, connection_.Root(), image.get(), onScreen.left, onScreen.top, AllPlanes);
-    if (!read || errors.Failed()) {
-        return nullptr;
-    }
-    return image;
-}
-
-ScreenCapture::OwnedImage ScreenCapture::ReadThroughGetImage(const RECT& onScreen)
+OwnedXImage ScreenCapture::ReadThroughGetImage(const RECT& onScreen) const
 {
     const ErrorScope errors(connection_);
     const auto width = static_cast<unsigned int>(onScreen.Width());
     const auto height = static_cast<unsigned int>(onScreen.Height());
-    OwnedImage image(XGetImage(connection_.display(), connection_.Root(), onScreen.left, onScreen.top, width, height,
-                               AllPlanes, ZPixmap));
+    OwnedXImage image(XGetImage(connection_.display(), connection_.Root(), onScreen.left, onScreen.top, width, height,
+                                AllPlanes, ZPixmap));
     if (!image || errors.Failed()) {
         return nullptr;
     }

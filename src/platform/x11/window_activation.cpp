@@ -30,9 +30,15 @@ Window WindowActivation::ActiveWindow() const
     return lookup_.TopLevelAncestor(focus);
 }
 
-bool WindowActivation::Raise(Window window) const
+Window WindowActivation::RestoredTopLevel(Window window) const
 {
     const Window topLevel = lookup_.TopLevelAncestor(window);
+    return topLevel == None || lookup_.IsIconic(topLevel) ? None : topLevel;
+}
+
+bool WindowActivation::Raise(Window window) const
+{
+    const Window topLevel = RestoredTopLevel(window);
     if (topLevel == None) {
         return false;
     }
@@ -44,7 +50,7 @@ bool WindowActivation::Raise(Window window) const
 
 bool WindowActivation::Activate(Window window, std::chrono::milliseconds timeout) const
 {
-    const Window topLevel = lookup_.TopLevelAncestor(window);
+    const Window topLevel = RestoredTopLevel(window);
     if (topLevel == None) {
         return false;
     }

@@ -235,7 +235,7 @@ std::string WindowLookup::ClassName(Window window) const
     return rest.substr(0, rest.find('\0'));
 }
 
-std::optional<RECT> WindowLookup::ClientRect(Window window) const
+std::optional<RECT> WindowLookup::InsideRect(Window window) const
 {
     const auto attributes = Attributes(window);
     if (!attributes) {
@@ -250,9 +250,57 @@ std::optional<RECT> WindowLookup::ClientRect(Window window) const
     return RECT{x, y, x + attributes->width, y + attributes->height};
 }
 
+RECT WindowLookup::WithoutInvisibleMargins(Window window, const RECT& inside) const
+{
+    const auto margins = ReadLongProperty(display(), window, atoms_.gtkFrameExtents, XA_CARDINAL);
+    if (!margins || margins->size() != 4) {
+        return inside;
+    }
+    const auto& m = *margins;  // left, right, top, bottom
+    // Widths beyond the window mean nothing; they also keep the conversion to int safe.
+    if (m[0] + m[1] >= static_cast<unsigned long>(inside.Width()) ||
+        m[2] + m[3] >= static_cast<unsigned long>(inside.Height())) {
+        return inside;
+    }
+    return Grow(inside, -static_cast<int>(m[0]), -static_cast<int>(m[1]), -static_cast<int>(m[2]),
+                -static_cast<int>(m[3]));
+}
+
+std::optional<RECT> WindowLookup::ClientRect(Window window) const
+{
+    const auto inside = InsideRect(window);
+    if (!inside) {
+        return std::nullopt;
+    }
+    return window == connection_.Root() ? *inside : WithoutInvisibleMargins(window, *inside);
+}
+
+std::optional<RECT> WindowLookup::ManagerFrame(Window window, const RECT& withBorder) const
+{
+    const auto extents = ReadLongProperty(display(), window, atoms_.netFrameExtents, XA_CARDINAL);
+    if (extents && extents->size() == 4) {
+        const auto& e = *extents;  // left, right, top, bottom
+        if (e[0] == 0 && e[1] == 0 && e[2] == 0 && e[3] == 0) {
+            return std::nullopt;
+        }
+        return Grow(withBorder, static_cast<int>(e[0]), static_cast<int>(e[1]), static_cast<int>(e[2]),
+                    static_cast<int>(e[3]));
+    }
+    const Window frame = FrameOf(window);
+    if (frame == window) {
+        return std::nullopt;
+    }
+    const auto frameAttributes = Attributes(frame);
+    if (!frameAttributes) {
+        return std::nullopt;
+    }
+    const RECT frameRect = OuterBounds(*frameAttributes, POINT{0, 0});
+    return frameRect == withBorder ? std::nullopt : std::optional<RECT>(frameRect);
+}
+
 std::optional<RECT> WindowLookup::OuterRect(Window window) const
 {
-    const auto inside = ClientRect(window);
+    const auto inside = InsideRect(window);
     const auto attributes = Attributes(window);
     if (!inside || !attributes) {
         return std::nullopt;
@@ -262,19 +310,11 @@ std::optional<RECT> WindowLookup::OuterRect(Window window) const
     if (window == connection_.Root() || !IsTopLevel(window)) {
         return withBorder;
     }
-    const auto extents = ReadLongProperty(display(), window, atoms_.netFrameExtents, XA_CARDINAL);
-    if (extents && extents->size() == 4) {
-        const auto& e = *extents;  // left, right, top, bottom
-        return Grow(withBorder, static_cast<int>(e[0]), static_cast<int>(e[1]), static_cast<int>(e[2]),
-                    static_cast<int>(e[3]));
+    if (const auto frame = ManagerFrame(window, withBorder)) {
+        return frame;
     }
-    const Window frame = FrameOf(window);
-    if (frame != window) {
-        if (const auto frameAttributes = Attributes(frame)) {
-            return OuterBounds(*frameAttributes, POINT{0, 0});
-        }
-    }
-    return withBorder;
+    const RECT visible = WithoutInvisibleMargins(window, *inside);
+    return visible == *inside ? withBorder : visible;
 }
 
 Window WindowLookup::Parent(Window window) const

@@ -8,6 +8,12 @@
 // manager keeps mapped inside a hidden frame stays among them, as minimised windows do elsewhere;
 // IsIconic tells it apart).
 //
+// A window that draws its own frame (a browser) may keep invisible margins for its shadow inside
+// its X window and name them in _GTK_FRAME_EXTENTS. The program's window is what the user sees:
+// the client area and, unless a window manager drew a frame around it all, the outer rectangle
+// leave those margins out, so that size limits, captures of the window and positions counted
+// from its outer corner mean the window and not the desktop around it.
+//
 // Thread rule: uses the connection without locking; the caller serialises (X11Desktop's mutex).
 #pragma once
 
@@ -45,10 +51,11 @@ public:
     std::string Title(Window window) const;
     // The class part of WM_CLASS; empty when there is none.
     std::string ClassName(Window window) const;
-    // The area inside the window's border, in root coordinates.
+    // The area inside the window's border and its invisible margins, in root coordinates.
     std::optional<RECT> ClientRect(Window window) const;
     // The whole window in root coordinates: for a top-level window the frame that the window
-    // manager drew around it (_NET_FRAME_EXTENTS, else the frame window), else its border.
+    // manager drew around it (_NET_FRAME_EXTENTS, else the frame window); without such a frame
+    // the window with its border, or without its invisible margins when it has them.
     std::optional<RECT> OuterRect(Window window) const;
     // The root for a top-level window, the X parent for a child window, 0 for the root or a
     // window that is gone.
@@ -66,6 +73,14 @@ public:
 private:
     Display* display() const { return connection_.display(); }
     std::optional<XWindowAttributes> Attributes(Window window) const;
+    // The area inside the window's border, in root coordinates.
+    std::optional<RECT> InsideRect(Window window) const;
+    // The area inside less the invisible margins that the window names; the area itself when it
+    // names none or margins that would leave nothing.
+    RECT WithoutInvisibleMargins(Window window, const RECT& inside) const;
+    // The frame that a window manager drew around the top-level window, border included; nullopt
+    // when there is none (or one that adds nothing).
+    std::optional<RECT> ManagerFrame(Window window, const RECT& withBorder) const;
     // Children in stacking order, top-most first.
     std::vector<Window> ChildrenTopFirst(Window window) const;
     std::optional<Window> XParent(Window window) const;

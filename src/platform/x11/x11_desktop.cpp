@@ -99,6 +99,11 @@ X11Capabilities X11Desktop::Capabilities() const
     });
 }
 
+std::optional<CaptureMethod> X11Desktop::LastCaptureMethod() const
+{
+    return Locked([](Session& session) { return session.capture.LastMethod(); });
+}
+
 std::string X11Desktop::StatusText() const
 {
     const X11Capabilities capabilities = Capabilities();

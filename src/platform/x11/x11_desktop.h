@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -33,6 +34,9 @@ public:
     ~X11Desktop() override;
 
     X11Capabilities Capabilities() const;
+    // How the last capture that read the screen got its pixels; nullopt before the first one.
+    // MIT-SHM falls back to XGetImage when a segment of the size needed cannot be attached.
+    std::optional<CaptureMethod> LastCaptureMethod() const;
     // One line for the user: the display, and what it lacks if anything.
     std::string StatusText() const;
 

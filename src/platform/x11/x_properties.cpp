@@ -51,6 +51,7 @@ Atoms Atoms::Intern(Display* display)
         NamedAtom{"_NET_CLIENT_LIST_STACKING", &Atoms::netClientListStacking},
         NamedAtom{"_NET_ACTIVE_WINDOW", &Atoms::netActiveWindow},
         NamedAtom{"_NET_FRAME_EXTENTS", &Atoms::netFrameExtents},
+        NamedAtom{"_GTK_FRAME_EXTENTS", &Atoms::gtkFrameExtents},
         NamedAtom{"_NET_WM_NAME", &Atoms::netWmName},
         NamedAtom{"_NET_WM_STATE", &Atoms::netWmState},
         NamedAtom{"_NET_WM_STATE_HIDDEN", &Atoms::netWmStateHidden},

@@ -18,6 +18,7 @@ struct Atoms {
     Atom netClientListStacking;
     Atom netActiveWindow;
     Atom netFrameExtents;
+    Atom gtkFrameExtents;
     Atom netWmName;
     Atom netWmState;
     Atom netWmStateHidden;
