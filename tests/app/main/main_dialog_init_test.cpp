@@ -150,19 +150,46 @@ TEST_F(MainDialogTest, OnlyOneOptionsDialogRunsAtATime)
     EXPECT_EQ(m_optionsRuns, 2) << "a closed options dialog can be opened again";
 }
 
-TEST_F(MainDialogTest, TheRoomsMenuOpensEachRoomsAddress)
+// A submenu of the dialog's menu bar, found by its title as the user sees it.
+QMenu* MenuTitled(const QMenuBar& menuBar, const QString& title)
 {
-    WriteSettings("AlwaysHint=0",
-                  "[PlazaRooms]\nLobby=https://rooms.test/lobby\nTeens=https://rooms.test/teens?a=b\n");
-    Open();
-    const QList<QAction*> items = Dlg().RoomsMenu()->actions();
-    ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0]->text(), "Lobby");
-    EXPECT_EQ(items[1]->data().toInt(), app::ID_ROOMS + 1);
+    for (QAction* entry : menuBar.actions())
+        if (entry->text() == title) return entry->menu();
+    return nullptr;
+}
 
-    EXPECT_TRUE(Dlg().OnCommand(app::ID_ROOMS + 1));
+// Opens `menu` from the menu bar with a click on its title and clicks the item `itemText`.
+void ChooseFromMenuBar(QMenuBar& menuBar, QMenu& menu, const QString& itemText)
+{
+    QTest::mouseClick(&menuBar, Qt::LeftButton, {}, menuBar.actionGeometry(menu.menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu)) << "the menu opens under its title";
+    for (QAction* item : menu.actions())
+        if (item->text() == itemText) {
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+            return;
+        }
+    FAIL() << "no item " << itemText.toStdString();
+}
+
+TEST_F(MainDialogTest, ChoosingARoomFromTheMenuBarOpensItsAddress)
+{
+    WriteSettings("AlwaysHint=0", "[PlazaRooms]\nLobby=https://rooms.test/lobby\n"
+                                  "Teens=https://rooms.test/teens?a=b\nTeens=https://rooms.test/teens2\n");
+    Open();
+    QMenuBar& menuBar = *Dlg().Frame().MenuBar();
+    QMenu* rooms = MenuTitled(menuBar, QStringLiteral("&Rooms"));
+    ASSERT_NE(rooms, nullptr);
+    std::vector<std::string> texts;
+    for (const QAction* item : rooms->actions()) texts.push_back(item->text().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Lobby", "Teens", "Teens"}));
+
+    ChooseFromMenuBar(menuBar, *rooms, QStringLiteral("Teens"));
+    EXPECT_EQ(m_shell.Opened(), std::vector<std::string>{"https://rooms.test/teens?a=b"});
+    EXPECT_FALSE(rooms->isVisible()) << "the menu closes once a room is chosen";
+
+    rooms->actions()[2]->trigger();  // the second room of the same name opens its own address
     EXPECT_TRUE(Dlg().OnCommand(app::ID_ROOMS_LAST));  // in the range, but no room: nothing opens
-    EXPECT_EQ(m_shell.Opened(), (std::vector<std::string>{"https://rooms.test/teens?a=b"}));
+    EXPECT_EQ(m_shell.Opened(), (std::vector<std::string>{"https://rooms.test/teens?a=b", "https://rooms.test/teens2"}));
 }
 
 struct CommandCase {
