@@ -73,6 +73,13 @@ protected:
     static constexpr char kAppFolder[] = "/opt/euchre";
     static constexpr DWORD kStartTick = 1'000'000;
 
+    MainDialogTest() : MainDialogTest(nullptr) {}
+    // The dialog works on `gameDesktop`, or on the simulated desktop when that is null.
+    explicit MainDialogTest(platform::Desktop* gameDesktop)
+        : m_services{gameDesktop != nullptr ? *gameDesktop : m_desktop, m_clock, m_random}
+    {
+    }
+
     // A fresh folder of this test's own for the settings file.
     static std::filesystem::path MakeTestFolder()
     {
@@ -176,7 +183,7 @@ protected:
     platform::SimDesktop m_desktop;
     platform::FakeClock m_clock{kStartTick};
     platform::FixedSeedRandom m_random;
-    platform::Services m_services{m_desktop, m_clock, m_random};
+    platform::Services m_services;
     CConfig m_config{SettingsPath()};
     app::RecordingSoundPlayer m_sound;
     app::RecordingShellOpen m_shell;

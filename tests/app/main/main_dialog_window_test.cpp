@@ -2,8 +2,11 @@
 // the notification area and restoring.
 #include "tests/app/main/main_dialog_fixture.h"
 
+#include "screen/game_window_finder.h"
+
 #include <QCoreApplication>
 #include <QTest>
+#include <QWindow>
 
 namespace app_test {
 namespace {
@@ -29,6 +32,21 @@ TEST_F(MainDialogTest, ClicksOnThePlaqueResetAndElsewhereGoToTheTracker)
     }
     QTest::mouseClick(&Dlg(), Qt::RightButton, Qt::NoModifier, QPoint(195, 100));
     EXPECT_EQ(Board().TakeCalls(), Calls{}) << "only the primary button";
+}
+
+TEST_F(MainDialogTest, TurningAlwaysOnTopOnAndOffKeepsTheWindowShownAndItsHandlePublished)
+{
+    WriteSettings("AlwaysHint=0\nAlwaysOnTop=1");
+    Open();
+    for (const int onTop : {0, 1, 0}) {
+        m_optionsEdit = Dlg().Options();
+        m_optionsEdit->AlwaysOnTop = onTop;
+        Dlg().OnCommand(ui::ID_PROGRAM_OPTIONS);
+        EXPECT_EQ(Dlg().Frame().windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop != 0) << onTop;
+        EXPECT_TRUE(Dlg().Frame().isVisible()) << onTop;
+        EXPECT_EQ(screen::MainWindowHandle(), static_cast<HWND>(Dlg().Frame().windowHandle()->winId()))
+            << onTop << ": the game-window finder knows the program's own window as it is now";
+    }
 }
 
 TEST_F(MainDialogTest, TheHandCursorShowsOverThePlaqueOnly)
