@@ -154,6 +154,7 @@ protected:
                 },
             .runAboutBox = [this](QWidget* /*owner*/) { ++m_aboutRuns; },
                 },
+            .displayDpi = m_displayDpi,
         });
         m_dialog->Frame().show();
         if (m_board != nullptr) {
@@ -192,6 +193,7 @@ protected:
     std::vector<std::string> m_keywords;
     std::chrono::system_clock::time_point m_now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14};
     std::string m_initialStatus = "Playing";  // the board's status text when it is made
+    app::DisplayDpi m_displayDpi;             // 96 dots per inch unless a test says otherwise
     std::deque<bool> m_controlKeyAnswers;
     std::optional<ProgramOptions> m_optionsEdit;  // set: the options dialog is accepted with these
     int m_optionsRuns = 0;

@@ -45,6 +45,32 @@ TEST_F(MainDialogTest, InitialisationWiresTheWindowTimersTrayAndNewsLine)
     EXPECT_EQ(m_ticker.setupColors, (std::pair<COLORREF, COLORREF>{RGB(255, 255, 255), RGB(255, 0, 0)}));
 }
 
+struct DpiCase {
+    app::DisplayDpi dpi;
+    QSize windowSize;  // the window with its menu bar; 0 x 0: as the dialog makes it
+};
+
+TEST_F(MainDialogTest, AboveNinetySixDotsPerInchTheWindowGrowsAndTheNewsLineFollowsTheClientArea)
+{
+    const std::vector<DpiCase> cases{
+        {{96, 96}, {}}, {{96, 97}, {}}, {{120, 120}, {233, 387}}, {{144, 144}, {233, 396}}, {{145, 145}, {233, 455}},
+    };
+    for (const DpiCase& c : cases) {
+        m_displayDpi = c.dpi;
+        Open();
+        const QSize client = Dlg().size();
+        if (c.windowSize.isEmpty()) {
+            EXPECT_EQ(client, QSize(227, 328)) << c.dpi.x;
+        } else {
+            EXPECT_EQ(Dlg().Frame().size(), c.windowSize) << c.dpi.x;
+            EXPECT_EQ(client.width(), c.windowSize.width()) << c.dpi.x;
+        }
+        EXPECT_EQ(Dlg().Control(app::IDC_TICKER)->geometry(),
+                  QRect(client.width() - 85, client.height() - 16, 83, 14)) << c.dpi.x;
+        EXPECT_EQ(Dlg().Button(app::IDC_START).geometry(), QRect(116, 236, 101, 29)) << c.dpi.x;
+    }
+}
+
 struct ControlKeyCase {
     const char* name;
     bool downAtSetup;
