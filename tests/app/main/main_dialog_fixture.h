@@ -10,6 +10,8 @@
 #include "platform/sim/fake_clock.h"
 #include "platform/sim/sim_desktop.h"
 #include "tests/app/main/fake_board.h"
+#include "tests/support/widget_pixels.h"
+#include "ui/widgets/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,12 @@ protected:
     FakeBoard& Board() { return *m_board; }
     std::string Pane(int pane) const { return m_dialog->StatusText(pane).toStdString(); }
     std::optional<DWORD> TimerPeriod(UINT id) const { return m_dialog->Timers().PeriodMs(id); }
+    // Whether the button shows the face picture `faceId`; its caption is painted into the face.
+    bool ShowsFace(UINT controlId, int faceId)
+    {
+        ui::CBitmapBtn& button = m_dialog->Button(controlId);
+        return widget_test::ShowsPicture(widget_test::Grab(button), button.rect(), ui::LoadPicture(faceId));
+    }
 
     // A visible game window on the simulated desktop, taken as the board's last game window.
     HWND AddGameWindow()

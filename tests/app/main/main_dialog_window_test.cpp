@@ -13,6 +13,10 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
+// The normal faces of the Collapse button, by what pressing it does next.
+constexpr int kCollapseFace = 60;
+constexpr int kExpandFace = 64;
+
 struct ClickCase {
     QPoint at;
     std::string call;
@@ -72,7 +76,7 @@ TEST_F(MainDialogTest, CollapseAndExpandAreExactMirrorsAndAreWrittenToTheSetting
     EXPECT_EQ(Dlg().size(), QSize(227, 328 - 234));
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(Dlg().Button(buttons[i]).geometry(), before[i].translated(0, -234)) << buttons[i];
-    EXPECT_EQ(Dlg().Button(app::IDC_COLLAPSE).text(), "Expand");
+    EXPECT_TRUE(ShowsFace(app::IDC_COLLAPSE, kExpandFace));
     EXPECT_EQ(m_config.GetInt("WINDOW", "EXPANDED", -1), 0);
     EXPECT_EQ(Dlg().Control(app::IDC_TICKER)->geometry(), QRect(142, 312, 83, 14)) << "the news line stays";
 
@@ -84,7 +88,7 @@ TEST_F(MainDialogTest, CollapseAndExpandAreExactMirrorsAndAreWrittenToTheSetting
     EXPECT_TRUE(Dlg().Control(app::IDC_BOARD)->isVisible());
     EXPECT_EQ(Dlg().size(), QSize(227, 328));
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Dlg().Button(buttons[i]).geometry(), before[i]);
-    EXPECT_EQ(Dlg().Button(app::IDC_COLLAPSE).text(), "Collapse");
+    EXPECT_TRUE(ShowsFace(app::IDC_COLLAPSE, kCollapseFace));
     EXPECT_EQ(m_config.GetInt("WINDOW", "EXPANDED", -1), 1);
     EXPECT_EQ(Dlg().Frame().pos(), framePosition);
 }
