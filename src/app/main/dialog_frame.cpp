@@ -61,7 +61,7 @@ DialogFrame::~DialogFrame() = default;
 
 void DialogFrame::SetOuterSize(SIZE outer)
 {
-    layout()->activate();
+    layout()->activate();  // the window's size as its layout makes it: the dialog plus the menu bar
     const QSize added = size() - m_dialog.size();
     m_dialog.setFixedSize(outer.cx - added.width(), outer.cy - added.height());
     layout()->activate();

@@ -1,5 +1,6 @@
 // The main dialog's own window on a real X server: the game-window finder never takes it as the
-// game, also after "Always on top" has been switched, which makes Qt build a new native window.
+// game, also after "Always on top" has been switched on and off (a switch that replaced the native
+// window would leave the finder knowing a window that is gone).
 #include "tests/app/main/main_dialog_fixture.h"
 
 #include "platform/x11/x11_desktop.h"
