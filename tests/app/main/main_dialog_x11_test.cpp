@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
