@@ -1,6 +1,5 @@
 #include "app/settings/config.h"
 
-#include "app/settings/app_paths.h"
 #include "platform/ini/file_contents.h"
 #include "tests/platform/ini/temp_dir.h"
 
@@ -23,7 +22,8 @@ protected:
 
 TEST(ConfigPathTest, SettingsFileLiesBesideTheProgram)
 {
-    EXPECT_EQ(CConfig().Path(), std::filesystem::path(GetAppFolder()) / "Euchre.ini");
+    // The build system names the folder this test program was written to.
+    EXPECT_EQ(CConfig().Path(), std::filesystem::path(EUCHRE_TEST_PROGRAM_FOLDER "/Euchre.ini"));
 }
 
 TEST_F(ConfigTest, IntegersRoundTripAsDecimalText)

@@ -21,8 +21,12 @@ constexpr QColor kLinkColour(0, 0, 255);
 const char kCopyright[] = "Copyright (c) the makers of Euchre Assistant\nAll rights reserved.";
 const char kCopyrightWarning[] = "";
 const char kTrademarkNotice[] =
-    "Euchre Assistant is not affiliated with the game sites it works with. "
-    "Their names and marks are used for identification purposes only.";
+    "Brindlecote is a trademark of Quorvane Media. "
+    "Vellisk and Vellisk Play are trademarks of Tamsby Networks. "
+    "Sallowmere is a trademark of Caskfold. "
+    "Tollivane is a trademark of Wrenfeather. "
+    "All marks are used for identification only. "
+    "The makers are not affiliated with any of these entities.";
 
 // The link areas, in dialog units: the web site's and the contact page's.
 constexpr QRect kWebsiteArea = DluRect(144, 63, 89, 11);

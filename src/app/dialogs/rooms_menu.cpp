@@ -42,7 +42,7 @@ std::vector<RoomEntry> ReadRooms(const CConfig& config)
     return rooms;
 }
 
-RoomUrls BuildRoomsMenu(QMenu* roomsMenu, const CConfig& config)
+RoomUrls BuildRoomsMenu(QMenu* roomsMenu, const CConfig& config, const RoomChosen& onChosen)
 {
     RoomUrls roomUrls;
     if (!roomsMenu)
@@ -53,6 +53,7 @@ RoomUrls BuildRoomsMenu(QMenu* roomsMenu, const CConfig& config)
     for (const RoomEntry& room : ReadRooms(config)) {
         QAction* item = roomsMenu->addAction(QString::fromStdString(room.name));
         item->setData(commandId);
+        QObject::connect(item, &QAction::triggered, item, [onChosen, commandId] { onChosen(commandId); });
         roomUrls.emplace(commandId, room.address);
         ++commandId;
     }

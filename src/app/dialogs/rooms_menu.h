@@ -7,6 +7,7 @@
 #include "app/settings/config.h"
 #include "app/dialogs/shell_open.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,10 +31,14 @@ using RoomUrls = std::map<int, std::string>;
 // command to run them); empty when the file or the section is missing.
 std::vector<RoomEntry> ReadRooms(const CConfig& config);
 
+// Runs the room command `commandId` when the user chooses its item.
+using RoomChosen = std::function<void(int commandId)>;
+
 // Removes the menu's first item (the placeholder) and appends one item per room: text name[i]
-// as it stands ("&" marks the access key), QAction::data() = ID_ROOMS + i. Returns the ids'
-// addresses. A null menu changes nothing and gives an empty map.
-RoomUrls BuildRoomsMenu(QMenu* roomsMenu, const CConfig& config = CConfig());
+// as it stands ("&" marks the access key), QAction::data() = ID_ROOMS + i; choosing the item
+// calls `onChosen` with that id. Returns the ids' addresses. A null menu changes nothing and
+// gives an empty map.
+RoomUrls BuildRoomsMenu(QMenu* roomsMenu, const CConfig& config, const RoomChosen& onChosen);
 
 // The room command `commandId`: opens its address when the map has one (web addresses only,
 // see OpenUrlInBrowser). Returns whether an address was handed to the shell.

@@ -59,6 +59,14 @@ DialogFrame::DialogFrame(CEuchreDlg& dialog) : m_dialog(dialog)
 
 DialogFrame::~DialogFrame() = default;
 
+void DialogFrame::SetOuterSize(SIZE outer)
+{
+    layout()->activate();  // the window's size as its layout makes it: the dialog plus the menu bar
+    const QSize added = size() - m_dialog.size();
+    m_dialog.setFixedSize(outer.cx - added.width(), outer.cy - added.height());
+    layout()->activate();
+}
+
 void DialogFrame::closeEvent(QCloseEvent* event)
 {
     m_dialog.reject();

@@ -27,6 +27,9 @@ public:
     ~DialogFrame() override;
 
     QMenuBar* MenuBar() const { return m_menuBar; }
+    // Sizes the window, menu bar included, to `outer`: the dialog takes what the menu bar
+    // leaves. The window manager's caption and borders lie outside.
+    void SetOuterSize(SIZE outer);
     // The "&Rooms" submenu, the second of the menu bar.
     QMenu* RoomsMenu() const { return m_roomsMenu; }
 

@@ -11,12 +11,14 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/sim/sim_desktop.h"
+#include "platform/x11/screen_dpi.h"
 #include "platform/x11/x11_desktop.h"
 #include "ui/ticker/status_bar_ticker.h"
 
 #include <QByteArray>
 
 #include <iostream>
+#include <optional>
 #include <variant>
 
 namespace app {
@@ -24,6 +26,13 @@ namespace {
 
 // The news line's file on the maker's web server.
 std::string TickerUrl() { return std::string("https://") + kMakerHost + "/tickertext/ticker.txt"; }
+
+// The X server's resolution; 96 dots per inch when there is no server to ask.
+DisplayDpi ReadDisplayDpi()
+{
+    const std::optional<platform::x11::ScreenDpi> dpi = platform::x11::ReadScreenDpi();
+    return dpi ? DisplayDpi{dpi->x, dpi->y} : DisplayDpi{};
+}
 
 }  // namespace
 
@@ -65,6 +74,7 @@ bool CEuchreApp::InitInstance(StatusBarTicker& ticker, std::vector<std::string>&
         .tickerUrl = TickerUrl(),
         .appFolder = GetAppFolder(),
         .hooks = {},
+        .displayDpi = ReadDisplayDpi(),
     });
     if (!m_desktopStatus.empty())
         dialog.Frame().setWindowTitle(dialog.Frame().windowTitle() + QStringLiteral(" - ") +

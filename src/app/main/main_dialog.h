@@ -25,6 +25,7 @@
 #include "app/dialogs/support_library.h"
 #include "app/main/board_port.h"
 #include "app/main/dialog_timers.h"
+#include "app/main/high_dpi_size.h"
 #include "app/main/news_ticker.h"
 #include "app/main/supervisor_rules.h"
 #include "app/settings/config.h"
@@ -76,6 +77,7 @@ struct MainDialogContext {
     std::string tickerUrl;
     std::string appFolder;
     MainDialogHooks hooks;
+    DisplayDpi displayDpi;  // the screen's resolution; above 96 dots per inch the window grows
 };
 
 class CEuchreDlg : public ui::CSkinDialog, public ui::TrayCommandTarget {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 
 namespace app {
 namespace {
@@ -154,11 +155,12 @@ void CEuchreDlg::SetForegroundWindow()
 
 void CEuchreDlg::SetAlwaysOnTop(bool onTop)
 {
-    if (m_frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-    // Changing the flag re-creates the native window, which hides it: show it again.
-    const bool visible = m_frame->isVisible();
-    m_frame->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (visible) m_frame->show();
+    const Qt::WindowFlags flags = m_frame->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (flags == m_frame->windowFlags()) return;
+    // QWidget::setWindowFlags would replace the native window, and with it the window the
+    // game-window finder knows as the program's own: the native window takes the flag itself.
+    m_frame->overrideWindowFlags(flags);
+    if (QWindow* window = m_frame->windowHandle()) window->setFlags(flags);
 }
 
 }  // namespace app

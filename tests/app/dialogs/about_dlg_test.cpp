@@ -124,17 +124,15 @@ TEST_F(AboutDlgTest, NoticesUseTheSmallFontAndKeepTheirTextAcrossPaints)
             EXPECT_LE(needed.height(), inside.height()) << "the text fits its box";
         }
         EXPECT_EQ(m_dlg.Notice(CAboutDlg::IDC_COPYRIGHT_WARNING)->text(), QString());
-        EXPECT_EQ(m_dlg.Notice(CAboutDlg::IDC_TRADEMARKS)->text(), QString::fromUtf8(CAboutDlg::TrademarkNotice()));
+        EXPECT_EQ(m_dlg.Notice(CAboutDlg::IDC_TRADEMARKS)->text().toStdString(),
+                  "Brindlecote is a trademark of Quorvane Media. "
+                  "Vellisk and Vellisk Play are trademarks of Tamsby Networks. "
+                  "Sallowmere is a trademark of Caskfold. "
+                  "Tollivane is a trademark of Wrenfeather. "
+                  "All marks are used for identification only. "
+                  "The makers are not affiliated with any of these entities.");
     }
     EXPECT_EQ(m_dlg.Notice(1044), nullptr);
-}
-
-TEST_F(AboutDlgTest, TrademarkNoticeDisclaimsAffiliation)
-{
-    const std::string notice = CAboutDlg::TrademarkNotice();
-    EXPECT_EQ(std::count(notice.begin(), notice.end(), '.'), 2);
-    EXPECT_NE(notice.find("identification purposes only"), std::string::npos);
-    EXPECT_NE(notice.find("not affiliated"), std::string::npos);
 }
 
 bool HasPixel(const QImage& image, const QRect& area, const QColor& colour)

@@ -15,6 +15,8 @@
 namespace app {
 namespace {
 
+const RoomChosen kNoHandler = [](int /*commandId*/) {};
+
 // The menu's items as (text, command id).
 std::vector<std::pair<std::string, int>> Items(const QMenu& menu)
 {
@@ -44,10 +46,15 @@ TEST_P(RoomsMenuTest, PlaceholderIsReplacedByTheSectionsEntriesInFileOrder)
     QMenu menu;
     menu.addAction(QStringLiteral("ID_ROOMS"))->setData(ID_ROOMS);
 
-    const RoomUrls urls = BuildRoomsMenu(&menu, m_file.Config());
+    std::vector<int> chosen;
+    const RoomUrls urls = BuildRoomsMenu(&menu, m_file.Config(), [&](int commandId) { chosen.push_back(commandId); });
 
     EXPECT_EQ(Items(menu), c.items);
     EXPECT_EQ(urls, c.urls);
+    for (QAction* item : menu.actions()) item->trigger();
+    std::vector<int> itemIds;
+    for (const auto& item : c.items) itemIds.push_back(item.second);
+    EXPECT_EQ(chosen, itemIds) << "each item, chosen, runs its own command";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RoomsMenuTest, ::testing::Values(
@@ -80,7 +87,7 @@ TEST(RoomsMenuBuildTest, OnlyThePlaceholderIsRemoved)
     QMenu menu;
     menu.addAction(QStringLiteral("ID_ROOMS"));
     menu.addAction(QStringLiteral("Kept"));
-    BuildRoomsMenu(&menu, file.Config());
+    BuildRoomsMenu(&menu, file.Config(), kNoHandler);
     ASSERT_EQ(menu.actions().size(), 2);
     EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Kept"));
     EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("Lobby"));
@@ -90,7 +97,7 @@ TEST(RoomsMenuBuildTest, NoMenuChangesNothing)
 {
     SettingsFile file;
     file.Write("[PlazaRooms]\nLobby=https://a.example/\n");
-    EXPECT_TRUE(BuildRoomsMenu(nullptr, file.Config()).empty());
+    EXPECT_TRUE(BuildRoomsMenu(nullptr, file.Config(), kNoHandler).empty());
 }
 
 TEST(RoomsMenuBuildTest, HugeEntriesAreKeptWhole)
@@ -100,7 +107,7 @@ TEST(RoomsMenuBuildTest, HugeEntriesAreKeptWhole)
     const std::string address = "https://a.example/" + std::string(100000, 'p');
     file.Write("[PlazaRooms]\n" + name + "=" + address + "\nAfter=https://a.example/after\n");
     QMenu menu;
-    const RoomUrls urls = BuildRoomsMenu(&menu, file.Config());
+    const RoomUrls urls = BuildRoomsMenu(&menu, file.Config(), kNoHandler);
     ASSERT_EQ(menu.actions().size(), 2);
     EXPECT_EQ(menu.actions()[0]->text().toStdString(), name);
     EXPECT_EQ(urls, (RoomUrls{{50000, address}, {50001, "https://a.example/after"}}));
@@ -114,7 +121,7 @@ TEST(RoomsMenuBuildTest, OnlyTheRoomsTheCommandRangeServesGetItems)
         text += "Room " + std::to_string(i) + "=https://a.example/" + std::to_string(i) + "\n";
     file.Write(text);
     QMenu menu;
-    const RoomUrls urls = BuildRoomsMenu(&menu, file.Config());
+    const RoomUrls urls = BuildRoomsMenu(&menu, file.Config(), kNoHandler);
 
     ASSERT_EQ(menu.actions().size(), kMaxRooms);
     EXPECT_EQ(menu.actions().back()->text(), QStringLiteral("Room 2000"));
@@ -150,19 +157,6 @@ TEST_F(OnRoomTest, UnknownIdsAndAddressesThatAreNoWebPagesOpenNothing)
     for (const int commandId : {50002, 50003, 50004, 50005, 49999, 52001})
         EXPECT_FALSE(OnRoom(m_urls, commandId, m_shell)) << commandId;
     EXPECT_TRUE(m_shell.Opened().empty());
-}
-
-TEST(RoomsEndToEndTest, ChoosingTheSecondItemOpensTheSecondEntry)
-{
-    SettingsFile file;
-    file.Write("[PlazaRooms]\nLobby=https://a.example/lobby\nTeens=https://a.example/teens\n");
-    QMenu menu;
-    const RoomUrls urls = BuildRoomsMenu(&menu, file.Config());
-    RecordingShellOpen shell;
-    QObject::connect(&menu, &QMenu::triggered, &menu,
-                     [&](QAction* action) { OnRoom(urls, action->data().toInt(), shell); });
-    menu.actions()[1]->trigger();
-    EXPECT_EQ(shell.Opened(), std::vector<std::string>{"https://a.example/teens"});
 }
 
 }  // namespace

@@ -6,6 +6,10 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
+// The normal faces of the Start button: Autoplay while automatic play is off, Stop while it runs.
+constexpr int kAutoplayFace = 56;
+constexpr int kStopFace = 70;
+
 TEST_F(MainDialogTest, StartSetsTheTimersAndTheWorkerAndStopUndoesIt)
 {
     WriteSettings("AlwaysHint=0\nPlaySpeed=200");
@@ -21,7 +25,7 @@ TEST_F(MainDialogTest, StartSetsTheTimersAndTheWorkerAndStopUndoesIt)
     EXPECT_EQ(TimerPeriod(app::TIMER_CLOCK), 1000u);
     EXPECT_EQ(Pane(1), "00:00:00");
     EXPECT_EQ(Pane(0), "Playing");
-    EXPECT_EQ(Dlg().Button(app::IDC_START).text(), "Stop");
+    EXPECT_TRUE(ShowsFace(app::IDC_START, kStopFace));
     EXPECT_TRUE(Dlg().Button(app::IDC_START).isEnabled());
     EXPECT_FALSE(Dlg().Button(app::IDC_SHOW_HINT).isEnabled());
     EXPECT_FALSE(Dlg().Button(app::IDC_PLAY_HINT).isEnabled());
@@ -36,7 +40,7 @@ TEST_F(MainDialogTest, StartSetsTheTimersAndTheWorkerAndStopUndoesIt)
     EXPECT_EQ(Board().TakeCalls(), Calls{"StopThread notify"});
     EXPECT_EQ(Pane(0), "Monitoring game");
     EXPECT_EQ(Pane(1), "");
-    EXPECT_EQ(Dlg().Button(app::IDC_START).text(), "Start");
+    EXPECT_TRUE(ShowsFace(app::IDC_START, kAutoplayFace));
     EXPECT_TRUE(Dlg().Button(app::IDC_SHOW_HINT).isEnabled());
     EXPECT_TRUE(Dlg().Button(app::IDC_PLAY_HINT).isEnabled());
 

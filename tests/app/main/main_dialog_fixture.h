@@ -10,6 +10,8 @@
 #include "platform/sim/fake_clock.h"
 #include "platform/sim/sim_desktop.h"
 #include "tests/app/main/fake_board.h"
+#include "tests/support/widget_pixels.h"
+#include "ui/widgets/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,13 @@ protected:
     static constexpr char kTickerUrl[] = "https://news.test/tickertext/ticker.txt";
     static constexpr char kAppFolder[] = "/opt/euchre";
     static constexpr DWORD kStartTick = 1'000'000;
+
+    MainDialogTest() : MainDialogTest(nullptr) {}
+    // The dialog works on `gameDesktop`, or on the simulated desktop when that is null.
+    explicit MainDialogTest(platform::Desktop* gameDesktop)
+        : m_services{gameDesktop != nullptr ? *gameDesktop : m_desktop, m_clock, m_random}
+    {
+    }
 
     // A fresh folder of this test's own for the settings file.
     static std::filesystem::path MakeTestFolder()
@@ -147,6 +156,7 @@ protected:
                 },
             .runAboutBox = [this](QWidget* /*owner*/) { ++m_aboutRuns; },
                 },
+            .displayDpi = m_displayDpi,
         });
         m_dialog->Frame().show();
         if (m_board != nullptr) {
@@ -159,6 +169,12 @@ protected:
     FakeBoard& Board() { return *m_board; }
     std::string Pane(int pane) const { return m_dialog->StatusText(pane).toStdString(); }
     std::optional<DWORD> TimerPeriod(UINT id) const { return m_dialog->Timers().PeriodMs(id); }
+    // Whether the button shows the face picture `faceId`; its caption is painted into the face.
+    bool ShowsFace(UINT controlId, int faceId)
+    {
+        ui::CBitmapBtn& button = m_dialog->Button(controlId);
+        return widget_test::ShowsPicture(widget_test::Grab(button), button.rect(), ui::LoadPicture(faceId));
+    }
 
     // A visible game window on the simulated desktop, taken as the board's last game window.
     HWND AddGameWindow()
@@ -176,7 +192,7 @@ protected:
     platform::SimDesktop m_desktop;
     platform::FakeClock m_clock{kStartTick};
     platform::FixedSeedRandom m_random;
-    platform::Services m_services{m_desktop, m_clock, m_random};
+    platform::Services m_services;
     CConfig m_config{SettingsPath()};
     app::RecordingSoundPlayer m_sound;
     app::RecordingShellOpen m_shell;
@@ -185,6 +201,7 @@ protected:
     std::vector<std::string> m_keywords;
     std::chrono::system_clock::time_point m_now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14};
     std::string m_initialStatus = "Playing";  // the board's status text when it is made
+    app::DisplayDpi m_displayDpi;             // 96 dots per inch unless a test says otherwise
     std::deque<bool> m_controlKeyAnswers;
     std::optional<ProgramOptions> m_optionsEdit;  // set: the options dialog is accepted with these
     int m_optionsRuns = 0;

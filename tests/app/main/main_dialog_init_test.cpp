@@ -45,6 +45,32 @@ TEST_F(MainDialogTest, InitialisationWiresTheWindowTimersTrayAndNewsLine)
     EXPECT_EQ(m_ticker.setupColors, (std::pair<COLORREF, COLORREF>{RGB(255, 255, 255), RGB(255, 0, 0)}));
 }
 
+struct DpiCase {
+    app::DisplayDpi dpi;
+    QSize windowSize;  // the window with its menu bar; 0 x 0: as the dialog makes it
+};
+
+TEST_F(MainDialogTest, AboveNinetySixDotsPerInchTheWindowGrowsAndTheNewsLineFollowsTheClientArea)
+{
+    const std::vector<DpiCase> cases{
+        {{96, 96}, {}}, {{96, 97}, {}}, {{120, 120}, {233, 387}}, {{144, 144}, {233, 396}}, {{145, 145}, {233, 455}},
+    };
+    for (const DpiCase& c : cases) {
+        m_displayDpi = c.dpi;
+        Open();
+        const QSize client = Dlg().size();
+        if (c.windowSize.isEmpty()) {
+            EXPECT_EQ(client, QSize(227, 328)) << c.dpi.x;
+        } else {
+            EXPECT_EQ(Dlg().Frame().size(), c.windowSize) << c.dpi.x;
+            EXPECT_EQ(client.width(), c.windowSize.width()) << c.dpi.x;
+        }
+        EXPECT_EQ(Dlg().Control(app::IDC_TICKER)->geometry(),
+                  QRect(client.width() - 85, client.height() - 16, 83, 14)) << c.dpi.x;
+        EXPECT_EQ(Dlg().Button(app::IDC_START).geometry(), QRect(116, 236, 101, 29)) << c.dpi.x;
+    }
+}
+
 struct ControlKeyCase {
     const char* name;
     bool downAtSetup;
@@ -150,19 +176,46 @@ TEST_F(MainDialogTest, OnlyOneOptionsDialogRunsAtATime)
     EXPECT_EQ(m_optionsRuns, 2) << "a closed options dialog can be opened again";
 }
 
-TEST_F(MainDialogTest, TheRoomsMenuOpensEachRoomsAddress)
+// A submenu of the dialog's menu bar, found by its title as the user sees it.
+QMenu* MenuTitled(const QMenuBar& menuBar, const QString& title)
 {
-    WriteSettings("AlwaysHint=0",
-                  "[PlazaRooms]\nLobby=https://rooms.test/lobby\nTeens=https://rooms.test/teens?a=b\n");
-    Open();
-    const QList<QAction*> items = Dlg().RoomsMenu()->actions();
-    ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0]->text(), "Lobby");
-    EXPECT_EQ(items[1]->data().toInt(), app::ID_ROOMS + 1);
+    for (QAction* entry : menuBar.actions())
+        if (entry->text() == title) return entry->menu();
+    return nullptr;
+}
 
-    EXPECT_TRUE(Dlg().OnCommand(app::ID_ROOMS + 1));
+// Opens `menu` from the menu bar with a click on its title and clicks the item `itemText`.
+void ChooseFromMenuBar(QMenuBar& menuBar, QMenu& menu, const QString& itemText)
+{
+    QTest::mouseClick(&menuBar, Qt::LeftButton, {}, menuBar.actionGeometry(menu.menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu)) << "the menu opens under its title";
+    for (QAction* item : menu.actions())
+        if (item->text() == itemText) {
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+            return;
+        }
+    FAIL() << "no item " << itemText.toStdString();
+}
+
+TEST_F(MainDialogTest, ChoosingARoomFromTheMenuBarOpensItsAddress)
+{
+    WriteSettings("AlwaysHint=0", "[PlazaRooms]\nLobby=https://rooms.test/lobby\n"
+                                  "Teens=https://rooms.test/teens?a=b\nTeens=https://rooms.test/teens2\n");
+    Open();
+    QMenuBar& menuBar = *Dlg().Frame().MenuBar();
+    QMenu* rooms = MenuTitled(menuBar, QStringLiteral("&Rooms"));
+    ASSERT_NE(rooms, nullptr);
+    std::vector<std::string> texts;
+    for (const QAction* item : rooms->actions()) texts.push_back(item->text().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Lobby", "Teens", "Teens"}));
+
+    ChooseFromMenuBar(menuBar, *rooms, QStringLiteral("Teens"));
+    EXPECT_EQ(m_shell.Opened(), std::vector<std::string>{"https://rooms.test/teens?a=b"});
+    EXPECT_FALSE(rooms->isVisible()) << "the menu closes once a room is chosen";
+
+    rooms->actions()[2]->trigger();  // the second room of the same name opens its own address
     EXPECT_TRUE(Dlg().OnCommand(app::ID_ROOMS_LAST));  // in the range, but no room: nothing opens
-    EXPECT_EQ(m_shell.Opened(), (std::vector<std::string>{"https://rooms.test/teens?a=b"}));
+    EXPECT_EQ(m_shell.Opened(), (std::vector<std::string>{"https://rooms.test/teens?a=b", "https://rooms.test/teens2"}));
 }
 
 struct CommandCase {

@@ -2,13 +2,20 @@
 // the notification area and restoring.
 #include "tests/app/main/main_dialog_fixture.h"
 
+#include "screen/game_window_finder.h"
+
 #include <QCoreApplication>
 #include <QTest>
+#include <QWindow>
 
 namespace app_test {
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// The normal faces of the Collapse button, by what pressing it does next.
+constexpr int kCollapseFace = 60;
+constexpr int kExpandFace = 64;
 
 struct ClickCase {
     QPoint at;
@@ -29,6 +36,21 @@ TEST_F(MainDialogTest, ClicksOnThePlaqueResetAndElsewhereGoToTheTracker)
     }
     QTest::mouseClick(&Dlg(), Qt::RightButton, Qt::NoModifier, QPoint(195, 100));
     EXPECT_EQ(Board().TakeCalls(), Calls{}) << "only the primary button";
+}
+
+TEST_F(MainDialogTest, TurningAlwaysOnTopOnAndOffKeepsTheWindowShownAndItsHandlePublished)
+{
+    WriteSettings("AlwaysHint=0\nAlwaysOnTop=1");
+    Open();
+    for (const int onTop : {0, 1, 0}) {
+        m_optionsEdit = Dlg().Options();
+        m_optionsEdit->AlwaysOnTop = onTop;
+        Dlg().OnCommand(ui::ID_PROGRAM_OPTIONS);
+        EXPECT_EQ(Dlg().Frame().windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop != 0) << onTop;
+        EXPECT_TRUE(Dlg().Frame().isVisible()) << onTop;
+        EXPECT_EQ(screen::MainWindowHandle(), static_cast<HWND>(Dlg().Frame().windowHandle()->winId()))
+            << onTop << ": the game-window finder knows the program's own window as it is now";
+    }
 }
 
 TEST_F(MainDialogTest, TheHandCursorShowsOverThePlaqueOnly)
@@ -54,7 +76,7 @@ TEST_F(MainDialogTest, CollapseAndExpandAreExactMirrorsAndAreWrittenToTheSetting
     EXPECT_EQ(Dlg().size(), QSize(227, 328 - 234));
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(Dlg().Button(buttons[i]).geometry(), before[i].translated(0, -234)) << buttons[i];
-    EXPECT_EQ(Dlg().Button(app::IDC_COLLAPSE).text(), "Expand");
+    EXPECT_TRUE(ShowsFace(app::IDC_COLLAPSE, kExpandFace));
     EXPECT_EQ(m_config.GetInt("WINDOW", "EXPANDED", -1), 0);
     EXPECT_EQ(Dlg().Control(app::IDC_TICKER)->geometry(), QRect(142, 312, 83, 14)) << "the news line stays";
 
@@ -66,7 +88,7 @@ TEST_F(MainDialogTest, CollapseAndExpandAreExactMirrorsAndAreWrittenToTheSetting
     EXPECT_TRUE(Dlg().Control(app::IDC_BOARD)->isVisible());
     EXPECT_EQ(Dlg().size(), QSize(227, 328));
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Dlg().Button(buttons[i]).geometry(), before[i]);
-    EXPECT_EQ(Dlg().Button(app::IDC_COLLAPSE).text(), "Collapse");
+    EXPECT_TRUE(ShowsFace(app::IDC_COLLAPSE, kCollapseFace));
     EXPECT_EQ(m_config.GetInt("WINDOW", "EXPANDED", -1), 1);
     EXPECT_EQ(Dlg().Frame().pos(), framePosition);
 }

@@ -1,7 +1,7 @@
 #include "ui/widgets/bitmap_btn.h"
 
+#include "tests/support/widget_pixels.h"
 #include "ui/widgets/picture.h"
-#include "widget_pixels.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "ui/widgets/skin_dialog.h"
 
+#include "tests/support/widget_pixels.h"
 #include "ui/widgets/picture.h"
-#include "widget_pixels.h"
 
 #include <QTest>
 

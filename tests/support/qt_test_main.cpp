@@ -1,5 +1,5 @@
-// Runs the widget tests inside one QApplication, on the offscreen platform unless told otherwise.
-
+// Runs the tests inside one QApplication, on the offscreen platform unless the environment names
+// another (the X server tests run on xcb), in physical pixels.
 #include <QApplication>
 
 #include <gtest/gtest.h>
