@@ -10,8 +10,8 @@
 //   holds it never waits for another thread: repaints from a worker are only requested.
 // - The board-update mutex (LockUpdates()) keeps two board updates (user-interface thread and
 //   worker) off the game screen's working state at once. FindGameWindow and UpdateGame take it
-//   themselves; a caller may hold it across both. It is always taken before the board lock and
-//   never while the board lock is held.
+//   themselves; a caller may hold it across both, and decide-and-act holds it from its reading
+//   to its click. It is always taken before the board lock and never while the board lock is held.
 // - Fields that the dialog and the worker share outside the lock are atomics. The other fields
 //   are written only under the board lock, or only by the constructor.
 #pragma once

@@ -43,14 +43,7 @@ struct DecisionContext {
     bool playersTurn;
 };
 
-enum class Performed { kNothing, kButton, kCard, kWindowGone };
-
-// Finds the game window and reads the table, with no other board update between the two.
-bool ReadTableForDecision(CEuchreBoard& board)
-{
-    const Board::Guard updating = board.LockUpdates();
-    return board.FindGameWindow() && board.UpdateGame();
-}
+enum class Performed { kNothing, kButton, kCard };
 
 // Replaces the move list with the rules' decision for the current state.
 DecisionContext Decide(CEuchreBoard& board)
@@ -83,7 +76,8 @@ void Click(CEuchreBoard& board, POINT target, const ClickPattern& pattern)
 
 // Clicks the first move of the list as the list stands under the board lock, and puts the cursor
 // back. Whether it is a card or a button is the move's own: the list may have been rebuilt on
-// another thread since the decision.
+// another thread since the decision. Nothing is clicked when the game window has gone: a point
+// converted without its rectangle would land anywhere.
 Performed PerformFirstMove(CEuchreBoard& board)
 {
     const Board::Guard locked = board.LockBoard();
@@ -93,7 +87,7 @@ Performed PerformFirstMove(CEuchreBoard& board)
     const POINT saved = board.Services().desktop.CursorPos();
     POINT target = move.m_ptClick;
     if (!board.GameToScreen(&target))
-        return Performed::kWindowGone;  // a point from a missing window rectangle lands anywhere
+        return Performed::kNothing;
 
     const bool isCard = move.m_nHandIndex != kPanelButtonIndex;
     Click(board, target, isCard ? kCardClick : kButtonClick);
@@ -105,8 +99,11 @@ Performed PerformFirstMove(CEuchreBoard& board)
 
 bool CEuchreBoard::DecideAndAct(bool readFirst)
 {
+    // One board update from the reading to the click: no other update may find another game
+    // window or lose the table origin that the click's point is converted with.
+    const Guard updating = LockUpdates();
     m_nPostActionDelay = 0;
-    if (readFirst && !ReadTableForDecision(*this))
+    if (readFirst && !(FindGameWindow() && UpdateGame()))
         return false;
 
     const DecisionContext context = Decide(*this);
@@ -121,8 +118,6 @@ bool CEuchreBoard::DecideAndAct(bool readFirst)
     BringWindowToFront(Services().desktop, m_hLastGameWnd);
 
     const Performed performed = PerformFirstMove(*this);
-    if (performed == Performed::kWindowGone)
-        return false;
     if (performed == Performed::kCard)
         m_nPostActionDelay = kPostCardDelayMs;
     m_dwLastActionTick = Services().clock.TickCount();

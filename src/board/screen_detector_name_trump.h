@@ -38,7 +38,8 @@ std::optional<POINT> FindNameTrumpPanel(const CEuchreBoard& board, const screen:
 
 // Records the panel found at capture point hit in the current state: the state is reset, the
 // panel flag set, and the buttons found at the hit and in a second capture of the strip of game
-// rows hit.y + 6 onwards, which reaches 136 pixels left of the game area. Returns the detector's
+// rows hit.y + 6 onwards, which reaches 136 pixels left of the game area (and may reach past the
+// screen's edges where the game area does not). Returns the detector's
 // result: false (read the table) normally and while the table origin is unknown; true (the
 // reading ends as for a box) when the strip cannot be captured or the game window has gone.
 bool AnswerNameTrumpPanel(CEuchreBoard& board, const screen::CExtBitmap& capture, POINT hit);

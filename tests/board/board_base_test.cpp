@@ -289,22 +289,60 @@ TEST_F(UpdateGameTest, TheVerdictNeedsBothTheResultAndTheTable)
     }
 }
 
-TEST_F(UpdateGameTest, TwoThreadsUpdatingAtOnceEachReadWholeRectangles)
+// --- The board-update mutex ---
+
+class UpdateMutexTest : public BoardTest {};
+
+TEST_F(UpdateMutexTest, AnUpdateOnAnotherThreadWaitsUntilTheReadingHasUsedItsTableOrigin)
 {
-    OpenTableWindow();
-    ASSERT_TRUE(LocateTable(reading));
-    constexpr int kUpdatesPerThread = 10;
-    auto updates = [this] {
-        int seen = 0;
-        for (int i = 0; i < kUpdatesPerThread; ++i)
-            seen += reading.FindGameWindow() && reading.UpdateGame() ? 1 : 0;
-        return seen;
+    // The name-trump panel's buttons are read from a second capture placed by the table origin of
+    // the same update. Another update that starts while the first one reads, and fails its table
+    // search (the user holds the button), would take that origin away from it in between.
+    site::TableView panel;
+    panel.nameTrump.shown = true;
+    for (const int suit : {site::kDiamonds, site::kHearts, site::kSpades, site::kClubs})
+        panel.nameTrump.offered[suit] = true;
+    OpenTableWindow(panel);
+    ASSERT_TRUE(LocateTable());
+
+    const std::thread::id reader = std::this_thread::get_id();
+    std::vector<RECT> readersCaptures;
+    std::future<bool> otherUpdate;
+    desktop.SetCaptureHook([&](const RECT& rect) {
+        if (std::this_thread::get_id() != reader)
+            return;
+        readersCaptures.push_back(rect);
+        const bool gameArea = rect.Width() == 410 && rect.Height() == 390;
+        if (gameArea && !otherUpdate.valid())
+            otherUpdate = StartFailingUpdateBeside(board);
+    });
+    EXPECT_TRUE(board.UpdateGame());
+    desktop.SetCaptureHook({});
+    ASSERT_TRUE(otherUpdate.valid());
+    otherUpdate.get();
+
+    // The window snapshot (its inclusive area), the game area, and the strip of game rows 61 to
+    // 130 from game x 0.
+    const std::vector<RECT> expected{{100, 50, 1101, 801}, {431, 144, 841, 534}, {295, 199, 853, 269}};
+    EXPECT_EQ(readersCaptures, expected);
+    const board::Board::Guard locked = board.LockBoard();
+    const TableState& state = board.m_state;
+    EXPECT_TRUE(state.m_bNameTrumpPanel);
+    const struct {
+        const char* name;
+        bool TableState::*present;
+        POINT TableState::*point;
+        POINT expected;
+    } buttons[] = {
+        {"diamonds", &TableState::m_bDiamondsPresent, &TableState::m_ptDiamonds, {61, 60}},
+        {"hearts", &TableState::m_bHeartsPresent, &TableState::m_ptHearts, {133, 60}},
+        {"spades", &TableState::m_bSpadesPresent, &TableState::m_ptSpades, {184, 60}},
+        {"clubs", &TableState::m_bClubsPresent, &TableState::m_ptClubs, {241, 60}},
     };
-    std::future<int> worker = std::async(std::launch::async, updates);
-    const int here = updates();
-    EXPECT_EQ(here + worker.get(), 2 * kUpdatesPerThread);
-    for (const RECT& rect : reading.rects)
-        EXPECT_EQ(rect, (RECT{431, 144, 841, 534}));
+    for (const auto& button : buttons) {
+        EXPECT_TRUE(state.*button.present) << button.name;
+        EXPECT_EQ(state.*button.point, button.expected) << button.name;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include "board/euchre_board.h"
 
 #include "board/card_pictures.h"
-#include "cards/bidding_rules.h"
-#include "cards/card_play_rule.h"
 #include "platform/resources.h"
 #include "tests/board/board_fixture.h"
 
@@ -171,18 +169,16 @@ TEST_F(EuchreBoardTest, TheBiddingAndPlayMembersReadTheCurrentState)
                              HandCard(13, Card::kSuitClubs)})
         state.m_hand.Add(card);
 
-    EXPECT_EQ(board.CountUpSuit(), rules::CountUpSuit(state));
     EXPECT_EQ(board.CountUpSuit(), 2);
     EXPECT_EQ(board.CountAces(), 2);
     EXPECT_EQ(board.CountKings(), 1);
     EXPECT_EQ(board.HasRightBower(), TRUE);
     EXPECT_EQ(board.HasLeftBower(), TRUE);
     EXPECT_EQ(board.CountTrumpStrength(Card::kSuitHearts), 3);
-    EXPECT_EQ(board.ShouldOrderUp(), rules::ShouldOrderUp(state));
+    EXPECT_EQ(board.ShouldOrderUp(), TRUE);  // two aces and both bowers
     int index = -1;
-    int expectedIndex = -1;
-    EXPECT_EQ(board.ChooseCard(index), rules::ChooseCard(state, expectedIndex));
-    EXPECT_EQ(index, expectedIndex);
+    EXPECT_TRUE(board.ChooseCard(index));  // leading with no trump known: the first ace
+    EXPECT_EQ(index, 2);
 }
 
 }  // namespace

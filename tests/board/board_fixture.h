@@ -18,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace board_test {
@@ -82,6 +85,24 @@ protected:
         desktop.ClearInputLog();
         clock.ClearSleeps();
         return found;
+    }
+
+    // Starts a board update of target on another thread while the user holds the primary mouse
+    // button, so that its table search fails and forgets the table origin: what a Play Hint
+    // re-read on the user-interface thread does beside the worker. Returns, with the button
+    // released, once that update has forgotten the origin, or when it has not got that far
+    // within a grace period (held back, as it must be, by a board update in progress). The
+    // caller awaits the update's end through the future, never while it holds the update mutex.
+    std::future<bool> StartFailingUpdateBeside(board::Board& target)
+    {
+        constexpr auto kGracePeriod = std::chrono::milliseconds(500);
+        desktop.SetKeyDown(platform::VK_LBUTTON, true);
+        std::future<bool> update = std::async(std::launch::async, [&target] { return target.UpdateGame(); });
+        const auto deadline = std::chrono::steady_clock::now() + kGracePeriod;
+        while (target.m_screen.GetOrigin() != POINT{} && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        desktop.SetKeyDown(platform::VK_LBUTTON, false);
+        return update;
     }
 
     platform::SimDesktop desktop;

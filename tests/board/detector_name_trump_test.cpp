@@ -119,6 +119,34 @@ TEST_F(NameTrumpTest, PointsOfTheFullPanel)
     EXPECT_EQ(state.m_ptDiamonds, (POINT{61, 60}));
 }
 
+TEST_F(NameTrumpTest, NearAScreenEdgeTheStripIsCapturedCutAndItsButtonsKeepTheirPoints)
+{
+    // The strip reaches 136 pixels left of the game area and 12 right of it, so it can leave the
+    // 1920-pixel screen while the game area stays on it.
+    const struct {
+        const char* name;
+        RECT window;
+    } cases[] = {
+        {"left edge: game x 55 at the screen's x 0", RECT{-250, 50, 750, 800}},
+        {"right edge: the strip ends 8 pixels past the screen", RECT{1175, 50, 2175, 800}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenTable(site::TableView{}, true, c.window);
+        EXPECT_TRUE(Read(NameTrumpScreen(site::kNoSuit, true)));
+        const TableState& state = board.m_state;
+        EXPECT_TRUE(state.m_bNameTrumpPanel);
+        for (const ButtonRecord& button : kButtons)
+            EXPECT_TRUE(state.*button.present) << button.name;
+        EXPECT_EQ(state.m_ptPass, (POINT{372, 60}));
+        EXPECT_EQ(state.m_ptClubs, (POINT{241, 60}));
+        EXPECT_EQ(state.m_ptSpades, (POINT{184, 60}));
+        EXPECT_EQ(state.m_ptHearts, (POINT{133, 60}));
+        EXPECT_EQ(state.m_ptDiamonds, (POINT{61, 60}));
+        desktop.DestroyWindow(m_window);
+    }
+}
+
 TEST_F(NameTrumpTest, ButtonsTheStripMissesKeepThePointsOfTheHit)
 {
     // The capture shows the panel, the screen no longer does: the strip finds nothing.

@@ -3,7 +3,6 @@
 #include "board/board.h"
 
 #include "board/board_canvas.h"
-#include "board/board_layout.h"
 #include "board/card_pictures.h"
 #include "board/euchre_board.h"
 #include "board/picture_ids.h"
@@ -24,12 +23,12 @@ namespace {
 
 using board::CEuchreBoard;
 
-// The background with the plaque on it: the whole painting while nothing else shows.
+// The background with the plaque on it at (186, 75): the whole painting while nothing else shows.
 platform::Image BackgroundWithPlaque(const CEuchreBoard& board, SIZE size)
 {
     platform::Image expected = board::MakeCanvas(size);
     board::CopyPicture(expected, board.m_bmpBackground);
-    board.m_bmpResetPlaque.DrawTransparent(expected, board::kResetPlaqueAt.x, board::kResetPlaqueAt.y, 0, false);
+    board.m_bmpResetPlaque.DrawTransparent(expected, 186, 75, 0, false);
     return expected;
 }
 
@@ -128,16 +127,25 @@ TEST_F(PaintTest, TheTrackerShowsUnplayedCardsWithMarksHighlighted)
     const platform::Image painting = Paint();
 
     const platform::Image background = BackgroundWithPlaque(board, kBoardSize);
-    for (const board::TrackerBlock& block : board::kTrackerBlocks) {
-        for (int k = 0; k < board::kTrackerCells; ++k) {
+    const struct {
+        int suit;
+        POINT topLeft;
+    } blocks[] = {
+        {Card::kSuitSpades, {10, 16}},
+        {Card::kSuitClubs, {10, 45}},
+        {Card::kSuitDiamonds, {116, 16}},
+        {Card::kSuitHearts, {116, 45}},
+    };
+    for (const auto& block : blocks) {
+        for (int k = 0; k < 6; ++k) {
             const int rank = Card::kRankAce - k;
             SCOPED_TRACE(testing::Message() << "rank " << rank << " suit " << block.suit);
-            const RECT cell = board::TrackerCell(block, k);
+            const POINT at{block.topLeft.x + 17 * k, block.topLeft.y};
             const bool marked = rank == Card::kRankTen && block.suit == Card::kSuitHearts;
             if (rank == Card::kRankKing && block.suit == Card::kSuitSpades)
-                EXPECT_TRUE(SameArea(painting, background, cell));
+                EXPECT_TRUE(SameArea(painting, background, RECT{at.x, at.y, at.x + 16, at.y + 28}));
             else
-                EXPECT_TRUE(ShowsCard(painting, MakeCard(rank, block.suit, true, marked), POINT{cell.left, cell.top}));
+                EXPECT_TRUE(ShowsCard(painting, MakeCard(rank, block.suit, true, marked), at));
         }
     }
 }
@@ -165,7 +173,7 @@ TEST_F(PaintTest, TheHandOverlapsLeftToRightAndTheTrumpIconShows)
 
         const RECT iconArea{146, 168, 157, 177};
         if (trump >= 1 && trump <= 4)
-            EXPECT_TRUE(ShowsPicture(painting, *icons[trump - 1], board::kTrumpIconAt));
+            EXPECT_TRUE(ShowsPicture(painting, *icons[trump - 1], POINT{146, 168}));
         else
             EXPECT_TRUE(SameArea(painting, BackgroundWithPlaque(board, kBoardSize), iconArea));
     }

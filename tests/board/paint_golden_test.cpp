@@ -1,9 +1,12 @@
 // The painting of a known table, compared pixel for pixel with the checked-in picture
 // data/board_mid_hand.bmp, which a person can open to see the board. The counters' text is left
-// out (the recording text painter draws nothing), so the picture holds no font's pixels.
+// out (the recording text painter draws nothing), so the picture holds no font's pixels. The
+// picture itself is checked to show the plaque, the tracker, the hand, the tricks, the trump and
+// the arrow at the board's layout positions, so a rewritten picture cannot carry a moved layout.
 // EUCHRE_UPDATE_GOLDEN=1 in the environment writes the picture anew instead of comparing.
 #include "board/board.h"
 
+#include "board/card_pictures.h"
 #include "board/euchre_board.h"
 #include "cards/card.h"
 #include "cards/move.h"
@@ -91,6 +94,36 @@ TEST_F(PaintTest, AKnownTableIsPaintedAsTheGoldenPicture)
                 ADD_FAILURE() << "pixel " << x << "," << y << ": painted " << std::hex << painting.At(x, y)
                               << ", golden " << golden.At(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(PaintTest, TheGoldenPictureShowsTheTableWhereTheBoardsLayoutPutsIt)
+{
+    // The golden picture was written by the painting itself; here it is held to the layout.
+    SetMidHand(board);
+    const platform::Image golden = ReadBmp(kGoldenPath);
+    ASSERT_EQ(golden.width, kBoardSize.cx);
+    ASSERT_EQ(golden.height, kBoardSize.cy);
+
+    EXPECT_TRUE(ShowsPicture(golden, board.m_bmpResetPlaque, POINT{186, 75})) << "the plaque";
+    EXPECT_TRUE(ShowsPicture(golden, board.m_bmpArrow, POINT{156, 150})) << "the arrow over hand card 0";
+    EXPECT_TRUE(ShowsPicture(golden, board::g_bmpHeart, POINT{146, 168})) << "the trump";
+    const struct {
+        const char* what;
+        Card card;
+        POINT at;
+    } cards[] = {
+        {"tracker: the marked ace of hearts, first cell of the hearts block", MakeCard(14, 2, true, true), {116, 45}},
+        {"tracker: the nine of clubs, last cell of the clubs block", MakeCard(9, 4, true), {95, 45}},
+        {"tracker: the king of diamonds, second cell of the diamonds block", MakeCard(13, 1, true), {133, 16}},
+        {"hand card 3, on top of the others", MakeCard(13, 1, false), {193, 150}},
+        {"trick 0, north", MakeCard(14, 3), {28, 74}},
+        {"trick 1, east", MakeCard(9, 2), {106, 88}},
+        {"trick 1, south", MakeCard(13, 2), {88, 102}},
+        {"trick 2, west", MakeCard(14, 4), {130, 88}},
+        {"trick 2, east: an unrecognised card drawn empty", MakeCard(100, 0), {166, 88}},
+    };
+    for (const auto& c : cards)
+        EXPECT_TRUE(ShowsCard(golden, c.card, c.at)) << c.what;
 }
 
 }  // namespace

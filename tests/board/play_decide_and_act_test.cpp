@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -242,11 +243,32 @@ TEST_F(DecideAndActTest, TheClickFollowsTheMoveInTheListWhenItChangedSinceTheDec
 
 TEST_F(DecideAndActTest, NoClickWhenTheGameWindowWentBeforeTheMove)
 {
+    // The step still ends as a move that was due: timed, and true.
     OpenTable(LeadTheAceOfClubs());
-    EXPECT_FALSE(DecideAndAct(true, [&] { desktop.DestroyWindow(gameWindow); }));
+    EXPECT_TRUE(DecideAndAct(true, [&] { desktop.DestroyWindow(gameWindow); }));
     EXPECT_TRUE(desktop.InputLog().empty());
-    EXPECT_EQ(board.m_dwLastActionTick, tickBefore);
+    EXPECT_EQ(board.m_dwLastActionTick, clock.TickCount());
     EXPECT_EQ(board.m_nPostActionDelay, 0);
+}
+
+TEST_F(DecideAndActTest, AnotherUpdateBetweenTheReadingAndTheClickCannotMoveTheClick)
+{
+    // A Play Hint re-read may run beside the worker's decide-and-act. Here it starts just before
+    // the move is performed and fails its table search, which forgets the table origin; the
+    // click must still land on the card that the reading found.
+    const site::TableView view = LeadTheAceOfClubs();
+    OpenTable(view);
+    std::future<bool> otherUpdate;
+    ASSERT_TRUE(DecideAndAct(true, [&] {
+        if (!otherUpdate.valid())  // the repaint before the clicks, not the one after them
+            otherUpdate = StartFailingUpdateBeside(board);
+    }));
+    otherUpdate.get();
+
+    EXPECT_EQ(ActionsTaken(), std::vector<SiteAction>{SiteAction::PlayCard(2)});
+    const std::string p = MoveTo(ScreenOf(CardClickPoint(view, 2)));
+    ASSERT_FALSE(Trace().empty());
+    EXPECT_EQ(Trace().front(), p);
 }
 
 TEST_F(DecideAndActTest, AWorkerOnlyRequestsItsRepaints)

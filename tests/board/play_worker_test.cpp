@@ -5,6 +5,7 @@
 #include "board/worker.h"
 
 #include "board/euchre_board.h"
+#include "platform/desktop.h"
 #include "site/render/table_view.h"
 #include "tests/board/board_fixture.h"
 
@@ -19,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 namespace board_test {
@@ -396,19 +398,35 @@ TEST_F(WorkerTest, HintsAndTheSupervisorRunBesideTheWorker)
     ShowView(playersTurn);
     board::CEuchreBoard& worker = MakePlayer();
     StartAndAwaitCycles(worker, 1);
+    // Only what the worker does beside the user-interface thread's work below counts.
+    worker.m_nCycleCount.exchange(0);
+    desktop.ClearInputLog();
+    const auto presses = [this] {
+        int count = 0;
+        for (const platform::InputEvent& event : desktop.InputLog()) {
+            const auto* mouse = std::get_if<platform::MouseInput>(&event);
+            count += mouse != nullptr && mouse->flags == platform::MOUSEEVENTF_LEFTDOWN ? 1 : 0;
+        }
+        return count;
+    };
+    // Enough for the worker to finish a whole cycle, with its double click, that began beside
+    // this work: more than the one cycle and the two presses that were under way at the start.
+    const auto workerPlayedBeside = [&](int cyclesTaken) { return cyclesTaken >= 2 && presses() >= 3; };
+    constexpr int kLeastTicks = 20;
+    constexpr int kMostTicks = 100;
     int cyclesTaken = 0;
-    for (int tick = 0; tick < 20; ++tick) {  // the user-interface thread's timers and buttons
+    for (int tick = 0; tick < kMostTicks && (tick < kLeastTicks || !workerPlayedBeside(cyclesTaken)); ++tick) {
+        // The user-interface thread's timers and buttons.
         worker.m_bPlayMoves = false;  // Show Hint: read and decide, click nothing
         worker.DecideAndAct(true);
         worker.SnapshotMoves();
         worker.MovesUnchanged();
         worker.GetStatusText();
-        cyclesTaken += worker.m_nCycleCount.exchange(0);
+        cyclesTaken += worker.m_nCycleCount.exchange(0);  // the supervisor takes the counted cycles
     }
     worker.StopThread(true);
 
-    EXPECT_GE(cyclesTaken, 1);  // the supervisor took the counted cycles
-    EXPECT_FALSE(desktop.InputLog().empty());  // the worker played the card meanwhile
+    EXPECT_TRUE(workerPlayedBeside(cyclesTaken)) << cyclesTaken << " cycles, " << presses() << " presses";
     const board::Board::Guard locked = worker.LockBoard();
     EXPECT_EQ(worker.m_moves.size(), 1u);
 }

@@ -89,15 +89,15 @@ using TouchUp = std::function<void(platform::Image& page)>;
 
 class ReaderTest : public BoardTest {
 protected:
-    // Opens the table window showing view, locates the table (unless told not to) and turns
-    // clicking on.
-    void OpenTable(const site::TableView& view = {}, bool locate = true)
+    // Opens the table window showing view at windowRect, locates the table (unless told not to)
+    // and turns clicking on.
+    void OpenTable(const site::TableView& view = {}, bool locate = true, RECT windowRect = kWindowRect)
     {
         Show(view);
         platform::SimWindowParams params;
         params.title = site::SimPracticeTable::kWindowTitle;
         params.className = site::SimPracticeTable::kWindowClass;
-        params.rect = kWindowRect;
+        params.rect = windowRect;
         params.painter = [this](platform::Image& canvas) {
             const std::lock_guard lock(m_mutex);
             ++m_paints;

@@ -139,6 +139,26 @@ TEST_F(SimDesktopTest, CaptureFailsForAnEmptyRectangleOrAnUnreadableDisplay)
     EXPECT_TRUE(capture.pixels.empty());
 }
 
+TEST_F(SimDesktopTest, TheCaptureHookRunsBeforeTheCaptureAndMayChangeTheScene)
+{
+    const HWND window = desktop.AddWindow(Solid({0, 0, 4, 4}, kRed));
+    std::vector<RECT> asked;
+    desktop.SetCaptureHook([&](const RECT& rect) {
+        asked.push_back(rect);
+        desktop.MoveWindow(window, RECT{4, 0, 8, 4});  // the desktop is free to call from here
+    });
+    const RECT area{0, 0, 8, 4};
+    Image capture;
+    ASSERT_TRUE(desktop.Capture(area, capture));
+    EXPECT_EQ(asked, std::vector<RECT>{area});
+    EXPECT_EQ(ScreenAt(capture, area, POINT{1, 1}), kDesk);
+    EXPECT_EQ(ScreenAt(capture, area, POINT{5, 1}), kRed);
+
+    desktop.SetCaptureHook({});
+    ASSERT_TRUE(desktop.Capture(area, capture));
+    EXPECT_EQ(asked.size(), 1u);
+}
+
 TEST_F(SimDesktopTest, BrokenWindowsAndPaintersShowNothing)
 {
     desktop.AddWindow(Solid({20, 20, 10, 30}, kRed));  // right of its right edge: no area

@@ -159,6 +159,12 @@ void SimDesktop::SetCaptureFails(bool fails)
     captureFails_ = fails;
 }
 
+void SimDesktop::SetCaptureHook(SimCaptureHook hook)
+{
+    std::scoped_lock lock(mutex_);
+    captureHook_ = std::move(hook);
+}
+
 // --- Window queries ---
 
 std::vector<HWND> SimDesktop::TopLevelWindows() const

@@ -47,6 +47,8 @@ using SimWindowInput = std::variant<SimMouseButtonEvent, KeyInput>;
 // filled with the window's background colour. Called at every capture that shows the window.
 using SimPainter = std::function<void(Image& canvas)>;
 using SimInputHandler = std::function<void(const SimWindowInput& input)>;
+// Called at the start of every capture with the rectangle asked for, on the capturing thread.
+using SimCaptureHook = std::function<void(const RECT& screenRect)>;
 
 // Everything a new window starts with.
 struct SimWindowParams {
@@ -101,6 +103,9 @@ public:
     void SetDesktopColor(COLORREF color);
     // Makes every following Capture fail (as when the display cannot be read) until cleared.
     void SetCaptureFails(bool fails);
+    // Runs hook at the start of every following Capture (an empty hook ends that), with the
+    // desktop's mutex released: a test may hold one capture there while other threads go on.
+    void SetCaptureHook(SimCaptureHook hook);
     void SetButtonsSwapped(bool swapped);
     // Puts the cursor at the point, clamped to the screen. Logs nothing.
     void SetCursorPos(POINT screenPoint);
@@ -209,6 +214,7 @@ private:
     int bitsPerPixel_ = kDefaultBitsPerPixel;
     COLORREF desktopColor_ = kDefaultBackground;
     bool captureFails_ = false;
+    SimCaptureHook captureHook_;
     bool buttonsSwapped_ = false;
     POINT cursor_;
     std::set<WORD> keysDown_;

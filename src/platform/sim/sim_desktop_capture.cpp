@@ -51,6 +51,14 @@ bool IsWellFormed(const Image& canvas)
 bool SimDesktop::Capture(const RECT& screenRect, Image& out) const
 {
     out = Image{};
+    SimCaptureHook hook;
+    {
+        std::scoped_lock lock(mutex_);
+        hook = captureHook_;
+    }
+    if (hook) {
+        hook(screenRect);
+    }
     const std::int64_t width = std::int64_t{screenRect.right} - screenRect.left;
     const std::int64_t height = std::int64_t{screenRect.bottom} - screenRect.top;
     if (IsRectEmpty(screenRect) || height > kMaxCapturePixels / width) {

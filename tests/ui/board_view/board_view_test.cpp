@@ -11,6 +11,7 @@
 #include "ui/widgets/picture.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QTest>
@@ -91,14 +92,40 @@ TEST_F(BoardViewTest, OnTheUserInterfaceThreadTheRepaintIsDoneAtOnce)
     EXPECT_GT(view->paints, before);
 }
 
+// Counts the events that reach one object, known only by its address: it may be gone.
+class EventsTo final : public QObject {
+public:
+    explicit EventsTo(const QObject* receiver) : m_receiver(receiver)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EventsTo() override { QCoreApplication::instance()->removeEventFilter(this); }
+    EventsTo(const EventsTo&) = delete;
+    EventsTo& operator=(const EventsTo&) = delete;
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* /*event*/) override
+    {
+        count += watched == m_receiver ? 1 : 0;
+        return false;
+    }
+
+private:
+    const QObject* m_receiver;
+};
+
 TEST_F(BoardViewTest, ARequestAfterTheWindowHasGoneIsDropped)
 {
+    const QObject* gone = view.get();
     view.reset();
+    const EventsTo eventsToTheGoneWindow(gone);
     std::thread worker([this] { board.RepaintBoard(); });
     worker.join();
     board.RepaintBoard();
-    QCoreApplication::processEvents();  // nothing left to deliver, nothing to crash on
-    SUCCEED();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(eventsToTheGoneWindow.count, 0);
 }
 
 TEST_F(BoardViewTest, ClicksReachTheTrackerAndThePlaque)
