@@ -60,6 +60,23 @@ TEST_F(SimDesktopTest, NewWindowsGoOnTopAndBringWindowToTopRaises)
     EXPECT_EQ(desktop.TopLevelWindows().front(), c);
 }
 
+TEST_F(SimDesktopTest, AMinimisedWindowIsNeitherRaisedNorActivated)
+{
+    const HWND game = desktop.AddWindow(Solid({0, 0, 10, 10}, kRed));
+    const HWND child = desktop.AddChildWindow(game, Solid({0, 0, 5, 5}, kBlue));
+    const HWND other = desktop.AddWindow(Solid({0, 0, 10, 10}, kGreen));
+    ASSERT_TRUE(desktop.SetForegroundWindow(other));
+    ASSERT_TRUE(desktop.SetMinimized(game, true));
+
+    for (const HWND target : {game, child}) {
+        EXPECT_FALSE(desktop.BringWindowToTop(target));
+        EXPECT_FALSE(desktop.SetForegroundWindow(target));
+    }
+    EXPECT_EQ(desktop.TopLevelWindows(), (std::vector<HWND>{other, game}));
+    EXPECT_EQ(desktop.ForegroundWindow(), other);
+    EXPECT_TRUE(desktop.IsIconic(game));
+}
+
 TEST_F(SimDesktopTest, CaptureComposesWindowsBottomToTopWithBlackOffScreen)
 {
     desktop.AddWindow(Solid({10, 10, 50, 50}, kRed));

@@ -277,10 +277,17 @@ HWND SimDesktop::ForegroundWindow() const
     return foreground_;
 }
 
+bool SimDesktop::IsRestoredWindow(HWND window) const
+{
+    const Window* topLevel = Find(window) == nullptr ? nullptr : Find(TopLevelOf(window));
+    return topLevel != nullptr && !topLevel->params.minimized;
+}
+
+// As on the X11 desktop, a minimised window is left alone: neither call restores it.
 bool SimDesktop::BringWindowToTop(HWND window)
 {
     std::scoped_lock lock(mutex_);
-    if (Find(window) == nullptr) {
+    if (!IsRestoredWindow(window)) {
         return false;
     }
     Raise(window);
@@ -290,7 +297,7 @@ bool SimDesktop::BringWindowToTop(HWND window)
 bool SimDesktop::SetForegroundWindow(HWND window)
 {
     std::scoped_lock lock(mutex_);
-    if (Find(window) == nullptr) {
+    if (!IsRestoredWindow(window)) {
         return false;
     }
     foreground_ = TopLevelOf(window);

@@ -195,6 +195,8 @@ private:
     RECT ClientScreenRectOf(const Window& window) const;
     bool IsShown(const Window& window) const;
     HWND TopLevelOf(HWND window) const;
+    // True when the window exists and its top-level window is not minimised.
+    bool IsRestoredWindow(HWND window) const;
     HWND DeepestAt(HWND window, POINT screenPoint) const;
     HWND WindowAt(POINT screenPoint) const;
     void Raise(HWND window);
