@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds and runs every test.
-#   scripts/test.sh [--sanitize address|thread] [--targets "target ..."] [--label LABEL]
-#                   [--exclude-label LABEL]
+#   scripts/test.sh [--sanitize address|thread] [--targets "target ..."] [--label "L1|L2"]
+#                   [--exclude-label "L1|L2"]
 # --targets builds only those programs, --label runs only the tests carrying that label (CI's
 # thread-sanitizer run builds and runs just the board's tests this way) and --exclude-label
 # leaves out the tests carrying that one.
@@ -13,8 +13,8 @@ ctest_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize|--targets) build_args+=("$1" "${2:?$1 needs a value}"); shift 2 ;;
-    --label) ctest_args+=(--label-regex "^${2:?--label needs a value}\$"); shift 2 ;;
-    --exclude-label) ctest_args+=(--label-exclude "^${2:?--exclude-label needs a value}\$"); shift 2 ;;
+    --label) ctest_args+=(--label-regex "^(${2:?--label needs a value})\$"); shift 2 ;;
+    --exclude-label) ctest_args+=(--label-exclude "^(${2:?--exclude-label needs a value})\$"); shift 2 ;;
     *) echo "test.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
