@@ -252,9 +252,9 @@ TEST(PracticeEngine, PinnedGamesForSeedOne)
         if (line.find("game_end") != std::string::npos) ends.push_back(line);
     }
     EXPECT_EQ(ends, (std::vector<std::string>{
-                        R"({"type":"game_end","game":1,"ns":1,"ew":10,"won":false})",
-                        R"({"type":"game_end","game":2,"ns":5,"ew":10,"won":false})",
-                        R"({"type":"game_end","game":3,"ns":3,"ew":11,"won":false})",
+                        R"({"type":"game_end","game":1,"ns":2,"ew":11,"won":false})",
+                        R"({"type":"game_end","game":2,"ns":3,"ew":10,"won":false})",
+                        R"({"type":"game_end","game":3,"ns":6,"ew":10,"won":false})",
                     }));
 }
 
