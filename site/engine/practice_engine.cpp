@@ -40,16 +40,17 @@ PracticeEngine::PracticeEngine(const EngineOptions& options, std::ostream* log)
     NoteSouthFace();
 }
 
-void PracticeEngine::Tick(DWORD nowMs)
+bool PracticeEngine::Tick(DWORD nowMs)
 {
     if (!m_clockStarted || m_restartPace) {
         m_clockStarted = true;
         m_restartPace = false;
         m_lastStepMs = nowMs;
     }
-    if (AwaitingSouth() || nowMs - m_lastStepMs < CurrentDelayMs()) return;
+    if (AwaitingSouth() || nowMs - m_lastStepMs < CurrentDelayMs()) return false;
     Step();
     m_lastStepMs = nowMs;
+    return true;
 }
 
 bool PracticeEngine::Apply(const SiteAction& action)

@@ -72,12 +72,12 @@ TEST(PracticeEngine, ComputerSeatsWaitForThePaceAndATrickStaysForTheTrickTime)
     SouthPolicy policy(&random);
 
     DWORD now = 0xFFFFF000;  // the count wraps on the way
-    engine.Tick(now);
+    EXPECT_FALSE(engine.Tick(now)) << "the first tick only starts the count";
     int trickWaits = 0;
     for (int i = 0; i < 2000; ++i) {
         if (engine.AwaitingSouth()) {
             const auto before = Fingerprint(engine);
-            engine.Tick(now + 100000);
+            ASSERT_FALSE(engine.Tick(now + 100000));
             ASSERT_EQ(Fingerprint(engine), before) << "south is never hurried";
             ASSERT_TRUE(engine.Apply(policy.Choose(engine.View())));
             engine.Tick(now);  // the pace counts from here
@@ -91,10 +91,10 @@ TEST(PracticeEngine, ComputerSeatsWaitForThePaceAndATrickStaysForTheTrickTime)
             ++trickWaits;
         }
         const auto before = Fingerprint(engine);
-        engine.Tick(now + wait - 1);
+        ASSERT_FALSE(engine.Tick(now + wait - 1));
         ASSERT_EQ(Fingerprint(engine), before) << "step " << i << " came early";
         now += wait;
-        engine.Tick(now);
+        ASSERT_TRUE(engine.Tick(now));
         ASSERT_NE(Fingerprint(engine), before) << "step " << i << " did not come";
     }
     EXPECT_GT(trickWaits, 20);
