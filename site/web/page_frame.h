@@ -1,20 +1,14 @@
-// The part of the table's page that the web page shows as its picture: the felt with a margin of
-// the page colour around it (the table locator's corner anchor needs the column left of the felt).
+// The table's picture as the web page shows it.
 #pragma once
 
-#include "platform/win_types.h"
-#include "site/engine/practice_engine.h"
+#include "site/render/table_view.h"
+#include "site/web/frame_geometry.h"
 
 #include <QByteArray>
 
 namespace site {
 
-// The picture's size, and where the table origin lies in it: game point (0, 0) is 20 pixels in
-// from its top-left corner, and the felt (570 x 410) ends 20 pixels before its far edges.
-constexpr SIZE kFrameSize{610, 450};
-constexpr POINT kFrameTableOrigin{25, 232};
-
-// The screen as a lossless PNG of kFrameSize.
+// The screen as a lossless PNG of kFrameSize, the table origin at kFrameTableOrigin.
 QByteArray FramePng(const TableView& view);
 
 }  // namespace site
