@@ -6,7 +6,7 @@ namespace site {
 
 EngineCommandLine::EngineCommandLine(QCommandLineParser& parser)
 {
-    parser.addOptions({m_seed, m_log, m_boxRate, m_pace});
+    parser.addOptions({m_seed, m_log, m_boxRate, m_pace, m_trick, m_boxTime});
 }
 
 std::optional<EngineOptions> EngineCommandLine::Options(const QCommandLineParser& parser,
@@ -15,12 +15,16 @@ std::optional<EngineOptions> EngineCommandLine::Options(const QCommandLineParser
     bool seedOk = true;
     bool rateOk = true;
     bool paceOk = true;
+    bool trickOk = true;
+    bool boxTimeOk = true;
     EngineOptions options;
     options.seed = parser.value(m_seed).toULongLong(&seedOk);
     options.boxRate = parser.value(m_boxRate).toDouble(&rateOk);
     options.paceMs = parser.value(m_pace).toUInt(&paceOk);
-    if (!seedOk || !rateOk || !paceOk || !(options.boxRate >= 0.0 && options.boxRate <= 1.0)) {
-        std::cerr << programName << ": --seed, --box-rate (0..1) and --pace-ms take numbers\n";
+    options.trickShowMs = parser.value(m_trick).toUInt(&trickOk);
+    options.boxTimeoutMs = parser.value(m_boxTime).toUInt(&boxTimeOk);
+    if (!seedOk || !rateOk || !paceOk || !trickOk || !boxTimeOk || !(options.boxRate >= 0.0 && options.boxRate <= 1.0)) {
+        std::cerr << programName << ": --seed, --box-rate (0..1), --pace-ms, --trick-ms and --box-ms take numbers\n";
         return std::nullopt;
     }
     return options;

@@ -1,5 +1,5 @@
 // The command-line options that every practice-table program takes: the seed, the decision log,
-// the box rate and the pace of the computer players.
+// the box rate, the pace of the computer players and how long tricks and boxes stay on show.
 #pragma once
 
 #include "site/engine/practice_engine.h"
@@ -32,6 +32,8 @@ private:
     QCommandLineOption m_log{"log", "Write the decision log (JSON lines) to FILE.", "FILE"};
     QCommandLineOption m_boxRate{"box-rate", "Chance (0..1) that an occasion shows a box.", "R", "0.1"};
     QCommandLineOption m_pace{"pace-ms", "Milliseconds between two moves of the other seats.", "MS", "700"};
+    QCommandLineOption m_trick{"trick-ms", "Milliseconds a finished trick stays on show.", "MS", "1500"};
+    QCommandLineOption m_boxTime{"box-ms", "Milliseconds a box without a button stays up.", "MS", "3000"};
 };
 
 }  // namespace site

@@ -1,9 +1,11 @@
 #include "site/session/practice_table_session.h"
 
 #include "site/render/click_map.h"
+#include "site/render/ignored_click_json.h"
 #include "site/render/layout.h"
 
 #include <iostream>
+#include <ostream>
 #include <utility>
 
 namespace site {
@@ -15,7 +17,7 @@ constexpr int kTimerMs = 20;
 
 PracticeTableSession::PracticeTableSession(const EngineOptions& options, std::ostream* log, POINT tableOrigin,
                                            std::string programName, std::function<void()> onMoved)
-    : m_engine(options, log), m_tableOrigin(tableOrigin), m_programName(std::move(programName)),
+    : m_engine(options, log), m_log(log), m_tableOrigin(tableOrigin), m_programName(std::move(programName)),
       m_onMoved(std::move(onMoved))
 {
     m_clock.start();
@@ -35,9 +37,14 @@ void PracticeTableSession::ButtonUp(POINT pagePoint)
     const std::optional<TableClick> click = m_input.ButtonUp(pagePoint);
     if (!click) return;
     const POINT game = WindowToGame(click->point, m_tableOrigin);
-    if (!m_engine.Apply(ActionAt(m_engine.View(), game, click->kind))) {
+    const TableView shown = m_engine.View();
+    if (!m_engine.Apply(ActionAt(shown, game, click->kind))) {
         std::cerr << m_programName << ": ignored " << (click->kind == ClickKind::kDouble ? "double click" : "click")
                   << " at game point (" << game.x << ", " << game.y << ")\n";
+        if (m_log) {
+            *m_log << IgnoredClickJson(m_engine.GameNumber(), m_engine.DealNumber(), shown, game, click->kind) << '\n'
+                   << std::flush;
+        }
         return;
     }
     m_onMoved();

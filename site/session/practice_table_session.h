@@ -21,7 +21,8 @@ namespace site {
 class PracticeTableSession {
 public:
     // tableOrigin: where the table origin lies on the shown page. log: the decision log stream,
-    // kept alive by the caller; null for none. onMoved: called after each step of the computer
+    // kept alive by the caller, which also takes a line for each click the table ignored; null
+    // for none. onMoved: called after each step of the computer
     // players and each click the table acted on (not for the first screen). programName starts
     // the line written to the standard error for a click the table ignored.
     PracticeTableSession(const EngineOptions& options, std::ostream* log, POINT tableOrigin, std::string programName,
@@ -41,6 +42,7 @@ private:
     void OnTimer();
 
     PracticeEngine m_engine;
+    std::ostream* m_log;
     PracticeTableInput m_input;
     POINT m_tableOrigin;
     std::string m_programName;

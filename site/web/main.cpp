@@ -1,5 +1,5 @@
 // The practice table as a web page on the loopback address, for a browser to show.
-//   practice_table_web [--port P] [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS]
+//   practice_table_web [--port P] [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS] [--trick-ms MS] [--box-ms MS]
 // Prints the page's address on the standard output once it listens (--port 0: a free port).
 #include "site/session/engine_command_line.h"
 #include "site/web/practice_table_server.h"

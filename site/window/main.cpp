@@ -1,5 +1,5 @@
 // The practice table as a window program, for watching and for the end-to-end run.
-//   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS]
+//   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS] [--trick-ms MS] [--box-ms MS]
 #include "site/session/engine_command_line.h"
 #include "site/window/practice_table_widget.h"
 

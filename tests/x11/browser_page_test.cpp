@@ -15,6 +15,7 @@
 #include "site/render/layout.h"
 #include "site/render/table_renderer.h"
 #include "site/web/frame_geometry.h"
+#include "tests/site/web/felt_width.h"
 #include "browser_page.h"
 #include "desktop_fixture.h"
 
@@ -32,26 +33,14 @@ using namespace std::chrono_literals;
 
 constexpr char kSeed[] = "1";
 constexpr char kFrozenPaceMs[] = "3600000";  // the other seats never move during the test
-constexpr std::uint32_t kFelt = 0x99CC99;     // the table's light green, RGB(153,204,153)
-constexpr int kFeltWidth = 569;                // game x 1 to 569, right of the black border
-constexpr auto kPollPeriod = 450ms;           // the program's poll of the table
+constexpr int kFeltWidth = site::test::kFeltWidthAtFullSize;
+constexpr auto kPollPeriod = 450ms;  // the program's poll of the table
 
-// How wide the felt stands in the window's picture: the span of its colour across the window.
 int FeltWidth(const platform::Desktop& desktop, HWND window)
 {
     const std::optional<RECT> inside = desktop.ClientRect(window);
     platform::Image shown;
-    if (!inside || !desktop.Capture(*inside, shown)) return 0;
-    int left = shown.width;
-    int right = -1;
-    for (int y = 0; y < shown.height; ++y) {
-        for (int x = 0; x < shown.width; ++x) {
-            if ((shown.At(x, y) & 0xFFFFFFu) != kFelt) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    return right < left ? 0 : right - left + 1;
+    return inside && desktop.Capture(*inside, shown) ? site::test::FeltWidth(shown) : 0;
 }
 
 class BrowserPageTest : public DesktopTest {
