@@ -12,7 +12,7 @@ packages=(
   xvfb xauth openbox xdotool x11-utils
   x11-apps
   fonts-dejavu-core
-  chromium
+  chromium firefox-esr
 )
 
 missing=()
