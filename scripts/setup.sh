@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6network6 qt6-qpa-plugins
+  qt6-httpserver-dev qt6-websockets-dev
   libx11-dev libxext-dev libxtst-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils
   x11-apps
   fonts-dejavu-core
   clang libfuzzer-14-dev
+  chromium firefox-esr
 )
 
 missing=()

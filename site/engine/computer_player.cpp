@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kAce = 14;
 constexpr int kKing = 13;
+constexpr int kVoidWorth = 2;
+constexpr int kNextWorth = 2;
 
 int CardWorth(const CardFace& card, int trump)
 {
@@ -68,14 +70,27 @@ int Lead(const std::vector<CardFace>& hand, int trump, bool ownSideMadeTrump)
                              [&](int a, int b) { return KeepValue(hand[a], trump) < KeepValue(hand[b], trump); });
 }
 
+UpCardHolder HolderFor(Seat bidder, Seat dealer)
+{
+    if (bidder == dealer) return UpCardHolder::kBidder;
+    return PartnerOf(bidder) == dealer ? UpCardHolder::kPartner : UpCardHolder::kOpponent;
+}
+
 }  // namespace
 
 int HandStrength(const std::vector<CardFace>& hand, int trump)
 {
     int strength = 0;
     for (const CardFace& card : hand) strength += CardWorth(card, trump);
+    if (SuitLength(hand, trump, trump) >= 2) {
+        for (int suit = kDiamonds; suit <= kClubs; ++suit) {
+            if (suit != trump && SuitLength(hand, suit, trump) == 0) strength += kVoidWorth;
+        }
+    }
     return strength;
 }
+
+int UpCardWorth(const CardFace& upCard) { return CardWorth(upCard, upCard.suit) / 2 + 1; }
 
 int OrderUpStrength(const std::vector<CardFace>& hand, const CardFace& upCard, UpCardHolder dealer)
 {
@@ -87,25 +102,42 @@ int OrderUpStrength(const std::vector<CardFace>& hand, const CardFace& upCard, U
         withUpCard.erase(withUpCard.begin() + ChooseDiscard(withUpCard, trump));
         return HandStrength(withUpCard, trump);
     }
-    case UpCardHolder::kPartner: return HandStrength(hand, trump) + 3;
-    case UpCardHolder::kOpponent: return HandStrength(hand, trump) - 3;
+    case UpCardHolder::kPartner: return HandStrength(hand, trump) + UpCardWorth(upCard);
+    case UpCardHolder::kOpponent: return HandStrength(hand, trump) - UpCardWorth(upCard);
     }
     return 0;
 }
 
-int ChooseSuitToName(const std::vector<CardFace>& hand, int turnedDown, bool mustName)
+int ChooseSuitToName(const std::vector<CardFace>& hand, int turnedDown, bool leftOfDealer, bool mustName)
 {
     int bestSuit = kNoSuit;
     int bestStrength = -1;
     for (int suit = kDiamonds; suit <= kClubs; ++suit) {
         if (suit == turnedDown) continue;
-        const int strength = HandStrength(hand, suit);
+        const bool next = leftOfDealer && suit == SameColourSuit(turnedDown);
+        const int strength = HandStrength(hand, suit) + (next ? kNextWorth : 0);
         if (strength > bestStrength) {
             bestStrength = strength;
             bestSuit = suit;
         }
     }
-    return mustName || bestStrength >= kStrengthToBid ? bestSuit : kNoSuit;
+    return mustName || bestStrength >= kStrengthToName ? bestSuit : kNoSuit;
+}
+
+Bid ChooseBid(const EuchreDeal& deal, bool mayGoAlone)
+{
+    const Seat self = deal.ToAct();
+    const std::vector<CardFace>& hand = deal.Hand(self);
+    int suit = kNoSuit;
+    int strength = 0;
+    if (deal.CurrentPhase() == EuchreDeal::Phase::kFirstRound) {
+        strength = OrderUpStrength(hand, deal.UpCard(), HolderFor(self, deal.Dealer()));
+        if (strength >= kStrengthToOrderUp) suit = deal.UpCard().suit;
+    } else if (deal.CurrentPhase() == EuchreDeal::Phase::kSecondRound) {
+        suit = ChooseSuitToName(hand, deal.UpCard().suit, self == NextSeat(deal.Dealer()), !deal.MayPass());
+        if (suit != kNoSuit) strength = HandStrength(hand, suit);
+    }
+    return Bid{suit, mayGoAlone && suit != kNoSuit && strength >= kStrengthToGoAlone};
 }
 
 int ChooseDiscard(const std::vector<CardFace>& hand, int trump)

@@ -86,6 +86,7 @@ bool EuchreDeal::OrderUp(bool alone)
 bool EuchreDeal::Pass()
 {
     if (!MayPass()) return false;
+    m_calls.push_back(BidCall{m_toAct, BiddingRound(), kNoSuit, false});
     m_toAct = NextSeat(m_toAct);
     if (++m_passes == 4) {
         m_passes = 0;
@@ -159,8 +160,11 @@ std::array<int, 2> EuchreDeal::Points() const
     return points;
 }
 
+int EuchreDeal::BiddingRound() const { return m_phase == Phase::kFirstRound ? 1 : 2; }
+
 void EuchreDeal::MakeTrump(Seat maker, int suit, bool alone)
 {
+    m_calls.push_back(BidCall{maker, BiddingRound(), suit, alone});
     m_trump = suit;
     m_maker = maker;
     if (alone) m_sittingOut = PartnerOf(maker);

@@ -13,6 +13,15 @@
 
 namespace site {
 
+// One call of the bidding: a seat passed (suit kNoSuit) or made `suit` trump, in round 1 or 2.
+struct BidCall {
+    Seat seat = kSouth;
+    int round = 1;
+    int suit = kNoSuit;
+    bool alone = false;
+    friend bool operator==(const BidCall&, const BidCall&) = default;
+};
+
 class EuchreDeal {
 public:
     enum class Phase {
@@ -44,6 +53,9 @@ public:
     // The seat that took the trick on the table (kTrickComplete) or the last one gathered.
     Seat LastTrickWinner() const { return m_lastWinner; }
 
+    // The calls made so far, in order.
+    const std::vector<BidCall>& Calls() const { return m_calls; }
+
     // Second round: the suits ToAct() may name, and whether it may pass (not the stuck dealer).
     std::vector<int> NameableSuits() const;
     bool MayPass() const;
@@ -62,6 +74,7 @@ public:
     std::array<int, 2> Points() const;
 
 private:
+    int BiddingRound() const;
     void MakeTrump(Seat maker, int suit, bool alone);
     void StartPlay(Seat leader);
     Seat NextInPlay(Seat seat) const;
@@ -73,6 +86,7 @@ private:
     Phase m_phase = Phase::kFirstRound;
     Seat m_toAct;
     int m_passes = 0;
+    std::vector<BidCall> m_calls;
     int m_trump = kNoSuit;
     std::optional<Seat> m_maker;
     std::optional<Seat> m_sittingOut;

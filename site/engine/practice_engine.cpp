@@ -25,12 +25,6 @@ int PerMille(double rate)
 // Only the opponents play alone: their partner's slot then shows the greyed back.
 bool MayGoAlone(Seat seat) { return TeamOf(seat) == TeamOf(kEast); }
 
-UpCardHolder HolderFor(Seat bidder, Seat dealer)
-{
-    if (bidder == dealer) return UpCardHolder::kBidder;
-    return PartnerOf(bidder) == dealer ? UpCardHolder::kPartner : UpCardHolder::kOpponent;
-}
-
 }  // namespace
 
 PracticeEngine::PracticeEngine(const EngineOptions& options, std::ostream* log)
@@ -46,16 +40,17 @@ PracticeEngine::PracticeEngine(const EngineOptions& options, std::ostream* log)
     NoteSouthFace();
 }
 
-void PracticeEngine::Tick(DWORD nowMs)
+bool PracticeEngine::Tick(DWORD nowMs)
 {
     if (!m_clockStarted || m_restartPace) {
         m_clockStarted = true;
         m_restartPace = false;
         m_lastStepMs = nowMs;
     }
-    if (AwaitingSouth() || nowMs - m_lastStepMs < CurrentDelayMs()) return;
+    if (AwaitingSouth() || nowMs - m_lastStepMs < CurrentDelayMs()) return false;
     Step();
     m_lastStepMs = nowMs;
+    return true;
 }
 
 bool PracticeEngine::Apply(const SiteAction& action)
@@ -142,21 +137,15 @@ void PracticeEngine::PlayComputerSeat()
     const Seat seat = deal.ToAct();
     const std::vector<CardFace>& hand = deal.Hand(seat);
     switch (deal.CurrentPhase()) {
-    case Phase::kFirstRound: {
-        const int strength = OrderUpStrength(hand, deal.UpCard(), HolderFor(seat, deal.Dealer()));
-        if (strength >= kStrengthToBid) {
-            deal.OrderUp(MayGoAlone(seat) && strength >= kStrengthToGoAlone);
-        } else {
-            deal.Pass();
-        }
-        break;
-    }
+    case Phase::kFirstRound:
     case Phase::kSecondRound: {
-        const int suit = ChooseSuitToName(hand, deal.UpCard().suit, !deal.MayPass());
-        if (suit != kNoSuit) {
-            deal.NameTrump(suit, MayGoAlone(seat) && HandStrength(hand, suit) >= kStrengthToGoAlone);
-        } else {
+        const Bid bid = ChooseBid(deal, MayGoAlone(seat));
+        if (bid.suit == kNoSuit) {
             deal.Pass();
+        } else if (deal.CurrentPhase() == Phase::kFirstRound) {
+            deal.OrderUp(bid.alone);
+        } else {
+            deal.NameTrump(bid.suit, bid.alone);
         }
         break;
     }

@@ -41,9 +41,9 @@ public:
     // The first deal is dealt at once.
     PracticeEngine(const EngineOptions& options, std::ostream* log);
 
-    // Advances the computer players by at most one step when the pace allows. nowMs is the
-    // caller's clock (wrapping milliseconds); the first call only starts the count.
-    void Tick(DWORD nowMs);
+    // Advances the computer players by at most one step when the pace allows; true when it took
+    // one. nowMs is the caller's clock (wrapping milliseconds); the first call only starts the count.
+    bool Tick(DWORD nowMs);
 
     // A click the table understood. True when it acted; false (counted in IgnoredActions) when
     // nothing on the screen takes that action now.

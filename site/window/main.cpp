@@ -1,12 +1,12 @@
 // The practice table as a window program, for watching and for the end-to-end run.
-//   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS]
+//   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS] [--trick-ms MS] [--box-ms MS]
+#include "site/session/engine_command_line.h"
 #include "site/window/practice_table_widget.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <fstream>
-#include <iostream>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -18,35 +18,15 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("A Euchre table to practise against.");
     parser.addHelpOption();
-    const QCommandLineOption seedOption("seed", "Seed of the deals and boxes.", "N", "1");
-    const QCommandLineOption logOption("log", "Write the decision log (JSON lines) to FILE.", "FILE");
-    const QCommandLineOption boxRateOption("box-rate", "Chance (0..1) that an occasion shows a box.", "R", "0.1");
-    const QCommandLineOption paceOption("pace-ms", "Milliseconds between two moves of the other seats.", "MS", "700");
-    parser.addOptions({seedOption, logOption, boxRateOption, paceOption});
+    const site::EngineCommandLine engineOptions(parser);
     parser.process(application);
 
-    bool ok = true;
-    site::EngineOptions options;
-    options.seed = parser.value(seedOption).toULongLong(&ok);
-    bool rateOk = true;
-    options.boxRate = parser.value(boxRateOption).toDouble(&rateOk);
-    bool paceOk = true;
-    options.paceMs = parser.value(paceOption).toUInt(&paceOk);
-    if (!ok || !rateOk || !paceOk || options.boxRate < 0.0 || options.boxRate > 1.0) {
-        std::cerr << "practice_table: --seed, --box-rate (0..1) and --pace-ms take numbers\n";
-        return 2;
-    }
-
+    const std::optional<site::EngineOptions> options = engineOptions.Options(parser, "practice_table");
+    if (!options) return 2;
     std::unique_ptr<std::ofstream> log;
-    if (parser.isSet(logOption)) {
-        log = std::make_unique<std::ofstream>(parser.value(logOption).toStdString());
-        if (!*log) {
-            std::cerr << "practice_table: cannot open the log " << parser.value(logOption).toStdString() << '\n';
-            return 1;
-        }
-    }
+    if (!engineOptions.OpenLog(parser, "practice_table", log)) return 1;
 
-    site::PracticeTableWidget window(options, log.get());
+    site::PracticeTableWidget window(*options, log.get());
     window.show();
     return QApplication::exec();
 }

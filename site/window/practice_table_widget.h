@@ -1,15 +1,12 @@
 // The practice table in a window: the rendered page, refreshed as the engine moves on, and mouse
-// clicks handed to the engine as the site's actions.
+// presses and releases handed to the table's session.
 // Thread rule: a QWidget; use it only from the GUI thread.
 #pragma once
 
-#include "site/engine/practice_engine.h"
-#include "site/render/practice_table_input.h"
+#include "site/session/practice_table_session.h"
 #include "site/render/table_view.h"
 
-#include <QElapsedTimer>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 namespace site {
@@ -29,13 +26,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void OnTimer();
+    void RefreshIfChanged();
     void Refresh();
 
-    PracticeEngine m_engine;
-    PracticeTableInput m_input;
-    QElapsedTimer m_clock;
-    QTimer m_timer;
+    PracticeTableSession m_session;
     TableView m_shown;
     QImage m_page;
 };

@@ -1,5 +1,7 @@
 #include "board_reading_program.h"
 
+#include "test_files.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,8 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 namespace platform::x11::testing {
@@ -16,20 +16,6 @@ namespace {
 
 // The program draws through the X server in physical pixels, whatever the tests' own settings.
 constexpr std::string_view kProgramEnvironment[] = {"QT_QPA_PLATFORM=xcb", "QT_ENABLE_HIGHDPI_SCALING=0"};
-
-std::filesystem::path MakeFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "euchre-reading-XXXXXX").string();
-    return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
-}
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string_view VariableName(std::string_view entry) { return entry.substr(0, entry.find('=')); }
 
@@ -63,7 +49,7 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts)
 }  // namespace
 
 PracticeTableProgram::PracticeTableProgram(const std::string& path, const std::vector<std::string>& arguments)
-    : folder_(MakeFolder())
+    : folder_(MakeTemporaryFolder("euchre-reading-"))
 {
     if (folder_.empty()) {
         return;

@@ -14,11 +14,14 @@ const std::vector<CardFace> kStrongHearts = {Card(kJ, kHearts), Card(kJ, kDiamon
 const std::vector<CardFace> kWeak = {Card(9, kSpades), Card(10, kSpades), Card(kQ, kClubs), Card(9, kDiamonds),
                                      Card(10, kHearts)};
 
-TEST(ComputerPlayer, HandStrengthCountsBowersTrumpsAndOffAces)
+TEST(ComputerPlayer, HandStrengthCountsBowersTrumpsOffAcesAndVoids)
 {
-    EXPECT_EQ(HandStrength(kStrongHearts, kHearts), 6 + 5 + 4 + 4 + 2);
-    EXPECT_EQ(HandStrength(kStrongHearts, kDiamonds), 6 + 5 + 2 + 2);  // both jacks swap roles; two off aces
+    EXPECT_EQ(HandStrength(kStrongHearts, kHearts), 6 + 5 + 4 + 4 + 2 + 2 + 2) << "void in diamonds and clubs";
+    EXPECT_EQ(HandStrength(kStrongHearts, kDiamonds), 6 + 5 + 2 + 2 + 2) << "both jacks swap roles; void in clubs";
     EXPECT_EQ(HandStrength(kWeak, kSpades), 3 + 3);
+    const std::vector<CardFace> oneTrump = {Card(9, kSpades), Card(kA, kHearts), Card(kK, kHearts), Card(9, kHearts),
+                                            Card(10, kHearts)};
+    EXPECT_EQ(HandStrength(oneTrump, kSpades), 3 + 2) << "one trump cannot use its voids";
 }
 
 TEST(ComputerPlayer, OrderUpWeighsWhoGetsTheUpCard)
@@ -27,6 +30,9 @@ TEST(ComputerPlayer, OrderUpWeighsWhoGetsTheUpCard)
                                         Card(10, kDiamonds)};
     const CardFace up = Card(kA, kClubs);
     const int base = HandStrength(hand, kClubs);
+    EXPECT_EQ(UpCardWorth(up), 3);
+    EXPECT_EQ(UpCardWorth(Card(kJ, kClubs)), 4);
+    EXPECT_EQ(UpCardWorth(Card(9, kClubs)), 2);
     EXPECT_EQ(OrderUpStrength(hand, up, UpCardHolder::kPartner), base + 3);
     EXPECT_EQ(OrderUpStrength(hand, up, UpCardHolder::kOpponent), base - 3);
     EXPECT_EQ(OrderUpStrength(hand, up, UpCardHolder::kBidder), base + 4) << "the ace joins, a low diamond goes";
@@ -34,21 +40,28 @@ TEST(ComputerPlayer, OrderUpWeighsWhoGetsTheUpCard)
 
 TEST(ComputerPlayer, NamesItsBestSuitWhenStrongOrStuck)
 {
+    // Diamonds with the right bower and a nine: worth 11, one short of naming, unless it is "next".
+    const std::vector<CardFace> nextDiamonds = {Card(kJ, kDiamonds), Card(9, kDiamonds), Card(kA, kClubs),
+                                                Card(10, kSpades), Card(9, kHearts)};
     struct Case {
         const char* what;
         const std::vector<CardFace>& hand;
         int turnedDown;
+        bool leftOfDealer;
         bool mustName;
         int suit;
     };
     const Case cases[] = {
-        {"strong hearts", kStrongHearts, kClubs, false, kHearts},
-        {"hearts turned down: diamonds is next best", kStrongHearts, kHearts, false, kDiamonds},
-        {"weak hand passes", kWeak, kClubs, false, kNoSuit},
-        {"stuck dealer names anyway", kWeak, kClubs, true, kSpades},
+        {"strong hearts", kStrongHearts, kClubs, false, false, kHearts},
+        {"hearts turned down: diamonds is next best", kStrongHearts, kHearts, false, false, kDiamonds},
+        {"weak hand passes", kWeak, kClubs, false, false, kNoSuit},
+        {"stuck dealer names anyway", kWeak, kClubs, false, true, kSpades},
+        {"left of the dealer, next is worth naming", nextDiamonds, kHearts, true, false, kDiamonds},
+        {"elsewhere the same hand passes", nextDiamonds, kHearts, false, false, kNoSuit},
+        {"next only counts for the turned-down colour", nextDiamonds, kClubs, true, false, kNoSuit},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ChooseSuitToName(c.hand, c.turnedDown, c.mustName), c.suit) << c.what;
+        EXPECT_EQ(ChooseSuitToName(c.hand, c.turnedDown, c.leftOfDealer, c.mustName), c.suit) << c.what;
     }
 }
 

@@ -56,6 +56,7 @@ TEST(EuchreDeal, OrderedUpCardGoesToTheDealerWhoDiscards)
     EXPECT_EQ(deal.Hand(kEast).size(), 5u);
     EXPECT_EQ(deal.CurrentPhase(), Phase::kPlaying);
     EXPECT_EQ(deal.ToAct(), kSouth) << "left of the dealer leads";
+    EXPECT_EQ(deal.Calls(), (std::vector<BidCall>{BidCall{kSouth, 1, kHearts, false}}));
 }
 
 TEST(EuchreDeal, SecondRoundOffersTheOtherSuitsAndSticksTheDealer)
@@ -79,6 +80,14 @@ TEST(EuchreDeal, SecondRoundOffersTheOtherSuitsAndSticksTheDealer)
     EXPECT_EQ(deal.CurrentPhase(), Phase::kPlaying);
     EXPECT_EQ(deal.ToAct(), kSouth);
     EXPECT_EQ(deal.Hand(kEast).size(), 5u) << "no pick-up in the second round";
+
+    std::vector<BidCall> calls;
+    for (int round = 1; round <= 2; ++round) {
+        for (Seat seat : {kSouth, kWest, kNorth}) calls.push_back(BidCall{seat, round, kNoSuit, false});
+        if (round == 1) calls.push_back(BidCall{kEast, 1, kNoSuit, false});
+    }
+    calls.push_back(BidCall{kEast, 2, kDiamonds, false});
+    EXPECT_EQ(deal.Calls(), calls) << "every pass, the refused one left out, then the named suit";
 }
 
 TEST(EuchreDeal, ActionsOutOfTurnOrPhaseChangeNothing)

@@ -72,12 +72,12 @@ TEST(PracticeEngine, ComputerSeatsWaitForThePaceAndATrickStaysForTheTrickTime)
     SouthPolicy policy(&random);
 
     DWORD now = 0xFFFFF000;  // the count wraps on the way
-    engine.Tick(now);
+    EXPECT_FALSE(engine.Tick(now)) << "the first tick only starts the count";
     int trickWaits = 0;
     for (int i = 0; i < 2000; ++i) {
         if (engine.AwaitingSouth()) {
             const auto before = Fingerprint(engine);
-            engine.Tick(now + 100000);
+            ASSERT_FALSE(engine.Tick(now + 100000));
             ASSERT_EQ(Fingerprint(engine), before) << "south is never hurried";
             ASSERT_TRUE(engine.Apply(policy.Choose(engine.View())));
             engine.Tick(now);  // the pace counts from here
@@ -91,10 +91,10 @@ TEST(PracticeEngine, ComputerSeatsWaitForThePaceAndATrickStaysForTheTrickTime)
             ++trickWaits;
         }
         const auto before = Fingerprint(engine);
-        engine.Tick(now + wait - 1);
+        ASSERT_FALSE(engine.Tick(now + wait - 1));
         ASSERT_EQ(Fingerprint(engine), before) << "step " << i << " came early";
         now += wait;
-        engine.Tick(now);
+        ASSERT_TRUE(engine.Tick(now));
         ASSERT_NE(Fingerprint(engine), before) << "step " << i << " did not come";
     }
     EXPECT_GT(trickWaits, 20);
@@ -252,9 +252,9 @@ TEST(PracticeEngine, PinnedGamesForSeedOne)
         if (line.find("game_end") != std::string::npos) ends.push_back(line);
     }
     EXPECT_EQ(ends, (std::vector<std::string>{
-                        R"({"type":"game_end","game":1,"ns":1,"ew":10,"won":false})",
-                        R"({"type":"game_end","game":2,"ns":5,"ew":10,"won":false})",
-                        R"({"type":"game_end","game":3,"ns":3,"ew":11,"won":false})",
+                        R"({"type":"game_end","game":1,"ns":2,"ew":11,"won":false})",
+                        R"({"type":"game_end","game":2,"ns":3,"ew":10,"won":false})",
+                        R"({"type":"game_end","game":3,"ns":6,"ew":10,"won":false})",
                     }));
 }
 
