@@ -211,7 +211,7 @@ bool IsFirstHalfOfCardDoubleClick(const QJsonObject& click, const QJsonObject* n
 
 }  // namespace
 
-SiteLogVerdict JudgeSiteLog(std::string_view logText)
+SiteLogVerdict JudgeSiteLog(std::string_view logText, LogState state)
 {
     SiteLogVerdict verdict;
     const auto lines = CompleteLines(logText);
@@ -230,7 +230,11 @@ SiteLogVerdict JudgeSiteLog(std::string_view logText)
                 fault(what);
         } else if (type == "ignored_click") {
             ++verdict.ignoredClicks;
-            const QJsonObject* next = i + 1 < lines.size() ? &lines[i + 1].second : nullptr;
+            const bool last = i + 1 == lines.size();
+            const QJsonObject* next = last ? nullptr : &lines[i + 1].second;
+            verdict.clickPending = last && entry["click"].toString() == "single" && CardOf(entry["hand_card"]);
+            if (verdict.clickPending && state == LogState::kStillWritten)
+                continue;
             if (!IsFirstHalfOfCardDoubleClick(entry, next))
                 fault("the site ignored a click that was not the first half of a double click on a card");
         } else {
@@ -238,13 +242,6 @@ SiteLogVerdict JudgeSiteLog(std::string_view logText)
         }
     }
     return verdict;
-}
-
-int GamesEnded(std::string_view logText)
-{
-    const auto lines = CompleteLines(logText);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [](const auto& line) { return line.second["type"].toString() == "game_end"; }));
 }
 
 }  // namespace e2e

@@ -69,9 +69,21 @@ TEST(SiteLogJudge, ACleanLogHasNoFaultAndGivesTheCounts)
 
 TEST(SiteLogJudge, ALineStillBeingWrittenIsNotJudged)
 {
-    const SiteLogVerdict verdict = JudgeSiteLog(LogOf({kWon}) + kPlay.substr(0, 40));
+    const SiteLogVerdict verdict = JudgeSiteLog(LogOf({kWon, kLost}) + kWon.substr(0, 20));
     EXPECT_TRUE(verdict.faults.empty());
-    EXPECT_EQ(GamesEnded(LogOf({kWon, kLost}) + kWon.substr(0, 20)), 2);
+    EXPECT_EQ(verdict.games, 2);
+}
+
+TEST(SiteLogJudge, AClickLastInALogStillBeingWrittenIsPendingNotAFault)
+{
+    const std::string log = LogOf({kOrderUpPass, kClickOnPlayedCard});
+    const SiteLogVerdict playing = JudgeSiteLog(log, LogState::kStillWritten);
+    EXPECT_TRUE(playing.faults.empty());
+    EXPECT_TRUE(playing.clickPending);
+    EXPECT_FALSE(JudgeSiteLog(log, LogState::kFinished).faults.empty());
+    EXPECT_FALSE(JudgeSiteLog(LogOf({kClickOnPlayedCard, kPlay}), LogState::kStillWritten).clickPending);
+    const std::string strayClick = Replaced(kClickOnPlayedCard, R"({"rank":9,"suit":2}})", "null}");
+    EXPECT_FALSE(JudgeSiteLog(LogOf({kOrderUpPass, strayClick}), LogState::kStillWritten).faults.empty());
 }
 
 struct PlantedFault {
