@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ struct PlantedFault {
     std::vector<std::string> lines;
     const char* found;  // part of the fault's line that the judge must give
 };
+
+void PrintTo(const PlantedFault& fault, std::ostream* out) { *out << fault.name; }
 
 class SiteLogJudgeFaults : public ::testing::TestWithParam<PlantedFault> { };
 
