@@ -49,6 +49,9 @@ void PracticeTableWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     const QPoint point = event->position().toPoint();
     m_session.ButtonUp(POINT{point.x(), point.y()});
+    // The answer to a click shows at once, as a page redraws what a click changed: a program that
+    // reads the screen soon after its click must not find the screen from before it.
+    repaint();
 }
 
 }  // namespace site
