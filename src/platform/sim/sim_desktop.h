@@ -195,6 +195,10 @@ private:
     void Raise(HWND window);
     void CollectDescendants(HWND window, std::vector<HWND>& out) const;
     void CollectPaintJobs(HWND window, const RECT& clip, std::vector<PaintJob>& out) const;
+    // A canvas from the pool of painted canvases (an empty image when the pool is empty), and its
+    // return: windows painted at every capture reuse their memory. Both take the lock.
+    Image TakeCanvas() const;
+    void ReturnCanvas(Image canvas) const;
     void PickNewForeground();
     void SetKeyState(WORD virtualKey, bool down);
     void MoveCursor(const MouseInput& input);
@@ -213,6 +217,7 @@ private:
     POINT cursor_;
     std::set<WORD> keysDown_;
     std::vector<InputEvent> inputLog_;
+    mutable std::vector<Image> canvasPool_;
 };
 
 }  // namespace platform
