@@ -11,6 +11,7 @@
 #include "platform/win_types.h"
 #include "screen/ext_bitmap.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -52,28 +53,58 @@ std::optional<POINT> FirstPositionWhere(const ScanArea& area, Matches&& matches)
     return std::nullopt;
 }
 
-// A detector picture (key colour pure red) prepared to be tried at many positions: it gives the
-// verdict of CExtBitmap::MatchAt (every pixel not of the key colour within the tolerance of the
-// capture pixel under it, black outside the capture; no match without a pixel to compare), from a
-// list of the compared pixels made once, in whole-number arithmetic. Two pixels of contrasting
-// colour are tried first, which settles most positions.
+// A detector picture prepared to be tried at many positions: it gives the verdict of
+// CExtBitmap::MatchAt (every pixel not of the key colour within the tolerance of the capture pixel
+// under it, black outside the capture; no match without a pixel to compare), from a list of the
+// compared pixels made once, in whole-number arithmetic. Two pixels of contrasting colour are
+// tried first, which settles most positions.
 class PictureMatcher {
 public:
-    PictureMatcher(const screen::CExtBitmap& picture, double tolerance);
+    PictureMatcher(const screen::CExtBitmap& picture, double tolerance, COLORREF keyColor = kDetectorKeyColor);
 
     // A picture with no pixel to compare (an empty one: it failed to load) never matches.
     bool NeverMatches() const { return m_pixels.empty(); }
     // The picture matches with its top-left corner at capture point (x, y).
     bool MatchesAt(const screen::CExtBitmap& capture, int x, int y) const;
+    // The first position of the area, in its order, at which the picture matches. Each row's
+    // positions are first screened by the first compared pixel alone, many at once.
+    std::optional<POINT> FindFirst(const screen::CExtBitmap& capture, const ScanArea& area) const;
 
 private:
     struct ComparedPixel {
         int x;
         int y;
-        COLORREF color;
+        std::uint32_t pixel;  // 0x00RRGGBB
     };
+    // Whether every compared pixel lies inside the capture with the corner at (x, y).
+    bool FitsAt(const screen::CExtBitmap& capture, int x, int y) const;
+    // MatchesAt for a corner at which the picture fits inside the capture.
+    bool MatchesInside(const screen::CExtBitmap& capture, int x, int y) const;
+
+    // The candidate corners of one row of a search: the columns fitFirst .. fitLast at which the
+    // first two compared pixels both lie within the tolerance.
+    class CandidateRow {
+    public:
+        static constexpr int kNone = -1;
+        CandidateRow(const PictureMatcher& matcher, const screen::CExtBitmap& capture, int fitFirst, int fitLast);
+        // Screens the row of corners y, which must fit inside the capture.
+        void Screen(int y);
+        // The first candidate column from `from` to `to` (both included) going by step (+1 or -1);
+        // kNone when there is none. Both ends lie within fitFirst .. fitLast unless the run is empty.
+        int Next(int from, int to, int step) const;
+
+    private:
+        const PictureMatcher& m_matcher;
+        const screen::CExtBitmap& m_capture;
+        int m_fitFirst;
+        std::vector<std::uint8_t> m_marks;
+        std::vector<std::uint8_t> m_secondMarks;
+    };
+
     std::vector<ComparedPixel> m_pixels;
-    double m_squaredTolerance;
+    int m_maxSquaredDistance;
+    // The compared pixels lie in columns 0 .. m_extent.cx - 1 and rows 0 .. m_extent.cy - 1.
+    SIZE m_extent;
 };
 
 // The first position of the area at which the picture matches the capture (key colour pure red).

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -59,6 +60,10 @@ struct SimWindowParams {
     COLORREF background = RGB(255, 255, 255);  // fills the canvas before the painter runs
     SimPainter painter;                        // may be empty: the window shows its background;
                                                // must keep the canvas's size, else it shows nothing
+    // A fixed picture of the window's outer size, shown instead of what the background and the
+    // painter give; a capture then copies only the part of it that it shows. A picture of
+    // another size shows nothing.
+    std::shared_ptr<const Image> picture;
     SimInputHandler inputHandler;              // may be empty: clicks go on to the nearest ancestor
                                                // with a handler, keys are dropped
 };
@@ -171,6 +176,7 @@ private:
         RECT clip;                    // screen area the window may paint into
         COLORREF background;
         SimPainter painter;
+        std::shared_ptr<const Image> picture;
     };
     struct Delivery {
         SimInputHandler handler;

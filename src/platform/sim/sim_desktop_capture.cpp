@@ -93,6 +93,14 @@ bool SimDesktop::Capture(const RECT& screenRect, Image& out) const
         if (IsRectEmpty(area)) {
             continue;  // nothing of the window shows in the capture
         }
+        const POINT canvasOrigin{job.screenRect.left, job.screenRect.top};
+        if (job.picture) {
+            if (job.picture->width == job.screenRect.Width() && job.picture->height == job.screenRect.Height() &&
+                IsWellFormed(*job.picture)) {
+                Blit(*job.picture, canvasOrigin, area, out, POINT{screenRect.left, screenRect.top});
+            }
+            continue;
+        }
         Image canvas = TakeCanvas();
         canvas.width = job.screenRect.Width();
         canvas.height = job.screenRect.Height();
@@ -102,7 +110,6 @@ bool SimDesktop::Capture(const RECT& screenRect, Image& out) const
             job.painter(canvas);
         }
         if (IsWellFormed(canvas)) {  // a painter that broke its canvas shows nothing
-            const POINT canvasOrigin{job.screenRect.left, job.screenRect.top};
             const RECT canvasOnScreen{canvasOrigin.x, canvasOrigin.y, canvasOrigin.x + canvas.width,
                                       canvasOrigin.y + canvas.height};
             Blit(canvas, canvasOrigin, Intersect(area, canvasOnScreen), out, POINT{screenRect.left, screenRect.top});
@@ -136,7 +143,8 @@ void SimDesktop::CollectPaintJobs(HWND window, const RECT& clip, std::vector<Pai
     if (!IsShown(current) || IsRectEmpty(screenRect)) {
         return;  // nothing of it or its children shows
     }
-    out.push_back(PaintJob{screenRect, Intersect(clip, screenRect), current.params.background, current.params.painter});
+    out.push_back(PaintJob{screenRect, Intersect(clip, screenRect), current.params.background, current.params.painter,
+                           current.params.picture});
     const RECT childClip = Intersect(clip, ClientScreenRectOf(current));
     for (auto it = current.children.rbegin(); it != current.children.rend(); ++it) {
         CollectPaintJobs(*it, childClip, out);
