@@ -141,22 +141,22 @@ PictureMatcher::CandidateRow::CandidateRow(const PictureMatcher& matcher, const 
     : m_matcher(matcher),
       m_capture(capture),
       m_fitFirst(fitFirst),
-      m_marks(static_cast<std::size_t>(std::max(fitLast - fitFirst + 1, 0))),
-      m_secondMarks(m_marks.size())
+      m_marks(static_cast<std::size_t>(std::max(fitLast - fitFirst + 1, 0)))
 {
 }
 
 void PictureMatcher::CandidateRow::Screen(int y)
 {
-    const ComparedPixel& first = m_matcher.m_pixels.front();
-    const ComparedPixel& second = m_matcher.m_pixels.size() > 1 ? m_matcher.m_pixels[1] : first;
+    const auto& pixels = m_matcher.m_pixels;
     const int count = static_cast<int>(m_marks.size());
+    const ComparedPixel& first = pixels.front();
     screen::MarkWithinSquaredDistance(m_capture.Row(y + first.y) + m_fitFirst + first.x, count, first.pixel,
                                       m_matcher.m_maxSquaredDistance, m_marks.data());
-    screen::MarkWithinSquaredDistance(m_capture.Row(y + second.y) + m_fitFirst + second.x, count, second.pixel,
-                                      m_matcher.m_maxSquaredDistance, m_secondMarks.data());
-    for (std::size_t i = 0; i < m_marks.size(); ++i)
-        m_marks[i] &= m_secondMarks[i];
+    if (pixels.size() > 1) {
+        const ComparedPixel& second = pixels[1];
+        screen::KeepWithinSquaredDistance(m_capture.Row(y + second.y) + m_fitFirst + second.x, count, second.pixel,
+                                          m_matcher.m_maxSquaredDistance, m_marks.data());
+    }
 }
 
 int PictureMatcher::CandidateRow::Next(int from, int to, int step) const

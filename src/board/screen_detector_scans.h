@@ -67,7 +67,7 @@ public:
     // The picture matches with its top-left corner at capture point (x, y).
     bool MatchesAt(const screen::CExtBitmap& capture, int x, int y) const;
     // The first position of the area, in its order, at which the picture matches. Each row's
-    // positions are first screened by the first compared pixel alone, many at once.
+    // positions are first screened by the first two compared pixels, four at a time.
     std::optional<POINT> FindFirst(const screen::CExtBitmap& capture, const ScanArea& area) const;
 
 private:
@@ -98,7 +98,6 @@ private:
         const screen::CExtBitmap& m_capture;
         int m_fitFirst;
         std::vector<std::uint8_t> m_marks;
-        std::vector<std::uint8_t> m_secondMarks;
     };
 
     std::vector<ComparedPixel> m_pixels;

@@ -16,14 +16,51 @@ constexpr int kLargestSquaredDistance = 3 * 255 * 255;
 constexpr std::uint32_t kColorBits = 0x00FFFFFF;
 
 #if defined(__SSE2__)
-// Four lanes of all-ones (pass) or zero (fail) as four marks of 1 or 0.
+// Four lanes of all-ones (pass) or zero (fail) as four marks of 1 or 0; with keep, a mark
+// already 0 stays 0.
+template <bool kKeep>
 void StoreMarks(__m128i lanes, std::uint8_t* marks)
 {
     const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(lanes, lanes), lanes);
-    const auto word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) & 0x01010101u;
+    auto word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) & 0x01010101u;
+    if constexpr (kKeep) {
+        std::uint32_t kept;
+        std::memcpy(&kept, marks, sizeof kept);
+        word &= kept;
+    }
     std::memcpy(marks, &word, sizeof word);
 }
 #endif
+
+template <bool kKeep>
+void MarkSquaredDistance(const std::uint32_t* pixels, int count, std::uint32_t reference,
+                               int maxSquaredDistance, std::uint8_t* marks)
+{
+    reference &= kColorBits;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: channels widened to 16 bits, differences squared and summed in
+    // pairs (the unused byte is cleared, so it adds nothing), then the pairs of each pixel added.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i references = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(reference)), zero);
+    const __m128i colorBits = _mm_set1_epi32(static_cast<int>(kColorBits));
+    const __m128i bound = _mm_set1_epi32(maxSquaredDistance);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i four =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)), colorBits);
+        const __m128i low = _mm_sub_epi16(_mm_unpacklo_epi8(four, zero), references);
+        const __m128i high = _mm_sub_epi16(_mm_unpackhi_epi8(four, zero), references);
+        const __m128 lowPairs = _mm_castsi128_ps(_mm_madd_epi16(low, low));
+        const __m128 highPairs = _mm_castsi128_ps(_mm_madd_epi16(high, high));
+        const __m128i distances =
+            _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(lowPairs, highPairs, _MM_SHUFFLE(2, 0, 2, 0))),
+                          _mm_castps_si128(_mm_shuffle_ps(lowPairs, highPairs, _MM_SHUFFLE(3, 1, 3, 1))));
+        StoreMarks<kKeep>(_mm_xor_si128(_mm_cmpgt_epi32(distances, bound), _mm_set1_epi32(-1)), marks + i);
+    }
+#endif
+    for (; i < count; ++i)
+        marks[i] = (SquaredPixelDistance(pixels[i], reference) <= maxSquaredDistance && (!kKeep || marks[i] != 0)) ? 1 : 0;
+}
 
 }  // namespace
 
@@ -47,7 +84,7 @@ void MarkWithinChannelTolerance(const std::uint32_t* pixels, int count, std::uin
         const __m128i difference =
             _mm_or_si128(_mm_subs_epu8(four, references), _mm_subs_epu8(references, four));
         const __m128i excess = _mm_and_si128(_mm_subs_epu8(difference, tolerances), colorBits);
-        StoreMarks(_mm_cmpeq_epi32(excess, _mm_setzero_si128()), marks + i);
+        StoreMarks<false>(_mm_cmpeq_epi32(excess, _mm_setzero_si128()), marks + i);
     }
 #endif
     for (; i < count; ++i)
@@ -57,30 +94,13 @@ void MarkWithinChannelTolerance(const std::uint32_t* pixels, int count, std::uin
 void MarkWithinSquaredDistance(const std::uint32_t* pixels, int count, std::uint32_t reference,
                                int maxSquaredDistance, std::uint8_t* marks)
 {
-    reference &= kColorBits;
-    int i = 0;
-#if defined(__SSE2__)
-    // Four pixels at a time: channels widened to 16 bits, differences squared and summed in
-    // pairs (the unused byte is cleared, so it adds nothing), then the pairs of each pixel added.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i references = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(reference)), zero);
-    const __m128i colorBits = _mm_set1_epi32(static_cast<int>(kColorBits));
-    const __m128i bound = _mm_set1_epi32(maxSquaredDistance);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i four =
-            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)), colorBits);
-        const __m128i low = _mm_sub_epi16(_mm_unpacklo_epi8(four, zero), references);
-        const __m128i high = _mm_sub_epi16(_mm_unpackhi_epi8(four, zero), references);
-        const __m128 lowPairs = _mm_castsi128_ps(_mm_madd_epi16(low, low));
-        const __m128 highPairs = _mm_castsi128_ps(_mm_madd_epi16(high, high));
-        const __m128i distances =
-            _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(lowPairs, highPairs, _MM_SHUFFLE(2, 0, 2, 0))),
-                          _mm_castps_si128(_mm_shuffle_ps(lowPairs, highPairs, _MM_SHUFFLE(3, 1, 3, 1))));
-        StoreMarks(_mm_xor_si128(_mm_cmpgt_epi32(distances, bound), _mm_set1_epi32(-1)), marks + i);
-    }
-#endif
-    for (; i < count; ++i)
-        marks[i] = SquaredPixelDistance(pixels[i], reference) <= maxSquaredDistance ? 1 : 0;
+    MarkSquaredDistance<false>(pixels, count, reference, maxSquaredDistance, marks);
+}
+
+void KeepWithinSquaredDistance(const std::uint32_t* pixels, int count, std::uint32_t reference,
+                               int maxSquaredDistance, std::uint8_t* marks)
+{
+    MarkSquaredDistance<true>(pixels, count, reference, maxSquaredDistance, marks);
 }
 
 int MaxSquaredDistanceWithin(double maxDistance)

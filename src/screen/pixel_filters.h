@@ -18,6 +18,10 @@ void MarkWithinChannelTolerance(const std::uint32_t* pixels, int count, std::uin
 void MarkWithinSquaredDistance(const std::uint32_t* pixels, int count, std::uint32_t reference,
                                int maxSquaredDistance, std::uint8_t* marks);
 
+// The same, clearing marks[i] where pixels[i] is farther; marks already 0 stay 0.
+void KeepWithinSquaredDistance(const std::uint32_t* pixels, int count, std::uint32_t reference,
+                               int maxSquaredDistance, std::uint8_t* marks);
+
 // The squared RGB distance of two pixels, 0 to 3 x 255 x 255.
 inline int SquaredPixelDistance(std::uint32_t a, std::uint32_t b)
 {
