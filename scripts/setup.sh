@@ -11,6 +11,8 @@ packages=(
   xvfb xauth openbox xdotool x11-utils
   x11-apps
   fonts-dejavu-core
+  # Benchmarks only: the peer of the template search, and the table of figures.
+  libopencv-imgproc-dev python3
 )
 
 missing=()

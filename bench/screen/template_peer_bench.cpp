@@ -163,6 +163,8 @@ void OpenCvMatchTemplateOnPracticeScreens(benchmark::State& state)
     for (auto _ : state)
         for (const SearchCase& search : Cases())
             benchmark::DoNotOptimize(FindWithOpenCv(search, scores));
+    // scripts/bench.sh prints this benchmark's time over the one named here.
+    state.SetLabel("peer of TemplateSearchOnPracticeScreens");
 }
 BENCHMARK(OpenCvMatchTemplateOnPracticeScreens)->Unit(benchmark::kMillisecond);
 

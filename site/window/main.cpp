@@ -1,5 +1,5 @@
 // The practice table as a window program, for watching and for the end-to-end run.
-//   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS]
+//   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS] [--size WxH]
 #include "site/window/practice_table_widget.h"
 
 #include <QApplication>
@@ -22,7 +22,8 @@ int main(int argc, char** argv)
     const QCommandLineOption logOption("log", "Write the decision log (JSON lines) to FILE.", "FILE");
     const QCommandLineOption boxRateOption("box-rate", "Chance (0..1) that an occasion shows a box.", "R", "0.1");
     const QCommandLineOption paceOption("pace-ms", "Milliseconds between two moves of the other seats.", "MS", "700");
-    parser.addOptions({seedOption, logOption, boxRateOption, paceOption});
+    const QCommandLineOption sizeOption("size", "Size of the window, as a browser window's.", "WxH", "1000x750");
+    parser.addOptions({seedOption, logOption, boxRateOption, paceOption, sizeOption});
     parser.process(application);
 
     bool ok = true;
@@ -32,8 +33,17 @@ int main(int argc, char** argv)
     options.boxRate = parser.value(boxRateOption).toDouble(&rateOk);
     bool paceOk = true;
     options.paceMs = parser.value(paceOption).toUInt(&paceOk);
-    if (!ok || !rateOk || !paceOk || options.boxRate < 0.0 || options.boxRate > 1.0) {
-        std::cerr << "practice_table: --seed, --box-rate (0..1) and --pace-ms take numbers\n";
+    const QStringList sizeParts = parser.value(sizeOption).split('x');
+    bool widthOk = false;
+    bool heightOk = false;
+    const SIZE windowSize{sizeParts.size() == 2 ? sizeParts[0].toInt(&widthOk) : 0,
+                          sizeParts.size() == 2 ? sizeParts[1].toInt(&heightOk) : 0};
+    // The table is drawn at a fixed place: the window must be large enough to show all of it.
+    const bool sizeOk = widthOk && heightOk && windowSize.cx >= site::kDefaultWindowSize.cx &&
+                        windowSize.cy >= site::kDefaultWindowSize.cy && windowSize.cx <= 8192 && windowSize.cy <= 8192;
+    if (!ok || !rateOk || !paceOk || !sizeOk || options.boxRate < 0.0 || options.boxRate > 1.0) {
+        std::cerr << "practice_table: --seed, --box-rate (0..1), --pace-ms and --size (at least 1000x750) take "
+                     "numbers\n";
         return 2;
     }
 
@@ -46,7 +56,7 @@ int main(int argc, char** argv)
         }
     }
 
-    site::PracticeTableWidget window(options, log.get());
+    site::PracticeTableWidget window(options, log.get(), windowSize);
     window.show();
     return QApplication::exec();
 }

@@ -25,11 +25,12 @@ QImage ToQImage(const platform::Image& image)
 
 }  // namespace
 
-PracticeTableWidget::PracticeTableWidget(const EngineOptions& options, std::ostream* log, QWidget* parent)
+PracticeTableWidget::PracticeTableWidget(const EngineOptions& options, std::ostream* log, SIZE windowSize,
+                                         QWidget* parent)
     : QWidget(parent), m_engine(options, log)
 {
     setWindowTitle("Practice Table");
-    setFixedSize(kDefaultWindowSize.cx, kDefaultWindowSize.cy);
+    setFixedSize(windowSize.cx, windowSize.cy);
     m_clock.start();
     connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(); });
     m_timer.start(kTimerMs);

@@ -5,6 +5,7 @@
 
 #include "site/engine/practice_engine.h"
 #include "site/render/practice_table_input.h"
+#include "site/render/table_renderer.h"
 #include "site/render/table_view.h"
 
 #include <QElapsedTimer>
@@ -17,7 +18,8 @@ namespace site {
 class PracticeTableWidget : public QWidget {
 public:
     // log: the decision log stream, kept alive by the caller; null for none.
-    PracticeTableWidget(const EngineOptions& options, std::ostream* log, QWidget* parent = nullptr);
+    PracticeTableWidget(const EngineOptions& options, std::ostream* log, SIZE windowSize = kDefaultWindowSize,
+                        QWidget* parent = nullptr);
 
     // The screen as last painted.
     const TableView& ShownView() const { return m_shown; }
