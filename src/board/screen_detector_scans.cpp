@@ -104,35 +104,40 @@ std::optional<POINT> PictureMatcher::FindFirst(const screen::CExtBitmap& capture
 {
     if (m_pixels.empty())
         return std::nullopt;
-    const int captureHeight = capture.GetSize().cy;
-    const int rowStep = area.rowFirst <= area.rowLast ? 1 : -1;
-    const int colStep = area.colFirst <= area.colLast ? 1 : -1;
     // The columns of the area at which the picture fits inside the capture, whatever the row.
     const int fitFirst = std::max(std::min(area.colFirst, area.colLast), 0);
     const int fitLast = std::min(std::max(area.colFirst, area.colLast), capture.GetSize().cx - m_extent.cx);
     CandidateRow candidates(*this, capture, fitFirst, fitLast);
-    for (int y = area.rowFirst;; y += rowStep) {
-        const bool rowFits = y >= 0 && std::int64_t{y} + m_extent.cy <= captureHeight;
-        if (rowFits)
-            candidates.Screen(y);
-        for (int x = area.colFirst;; x += colStep) {
-            if (rowFits && x >= fitFirst && x <= fitLast) {
-                // The rest of the row's fitting columns: only the screened candidates are compared.
-                const int runEnd = colStep > 0 ? std::min(fitLast, area.colLast) : std::max(fitFirst, area.colLast);
-                for (int c = candidates.Next(x, runEnd, colStep); c != CandidateRow::kNone;
-                     c = candidates.Next(c + colStep, runEnd, colStep))
-                    if (MatchesInside(capture, c, y))
-                        return POINT{c, y};
-                x = runEnd;
-            } else if (MatchesAt(capture, x, y)) {
-                return POINT{x, y};
-            }
-            if (x == area.colLast)
-                break;
-        }
-        if (y == area.rowLast)
-            break;
-    }
+    std::optional<POINT> hit;
+    FirstInRange(area.rowFirst, area.rowLast, [&](int y) {
+        if (const std::optional<int> x = FirstInRow(capture, area, y, candidates))
+            hit = POINT{*x, y};
+        return hit.has_value();
+    });
+    return hit;
+}
+
+std::optional<int> PictureMatcher::FirstInRow(const screen::CExtBitmap& capture, const ScanArea& area, int y,
+                                              CandidateRow& candidates) const
+{
+    const auto matchesAt = [&](int x) { return MatchesAt(capture, x, y); };
+    const bool rowFits = y >= 0 && std::int64_t{y} + m_extent.cy <= capture.GetSize().cy;
+    if (!rowFits || candidates.FitFirst() > candidates.FitLast())
+        return FirstInRange(area.colFirst, area.colLast, matchesAt);
+    candidates.Screen(y);
+    // In the area's order: the columns before the fitting run, the run, the columns after it.
+    const int step = area.colFirst <= area.colLast ? 1 : -1;
+    const int runFirst = step > 0 ? candidates.FitFirst() : candidates.FitLast();
+    const int runLast = step > 0 ? candidates.FitLast() : candidates.FitFirst();
+    if (runFirst != area.colFirst)
+        if (const std::optional<int> x = FirstInRange(area.colFirst, runFirst - step, matchesAt))
+            return x;
+    for (int x = candidates.Next(runFirst, runLast, step); x != CandidateRow::kNone;
+         x = candidates.Next(x + step, runLast, step))
+        if (MatchesInside(capture, x, y))
+            return x;
+    if (runLast != area.colLast)
+        return FirstInRange(runLast + step, area.colLast, matchesAt);
     return std::nullopt;
 }
 

@@ -34,23 +34,31 @@ struct ScanArea {
 
 constexpr ScanArea AtPoint(int x, int y) { return ScanArea{y, y, x, x}; }
 
+// The first value from `first` to `last`, both included (counting down when first is the larger),
+// for which found(value) holds.
+template <typename Found>
+std::optional<int> FirstInRange(int first, int last, Found&& found)
+{
+    const int step = first <= last ? 1 : -1;
+    for (int value = first;; value += step) {
+        if (found(value))
+            return value;
+        if (value == last)
+            return std::nullopt;
+    }
+}
+
 // The first position of the area, in its order, at which matches(x, y) holds.
 template <typename Matches>
 std::optional<POINT> FirstPositionWhere(const ScanArea& area, Matches&& matches)
 {
-    const int rowStep = area.rowFirst <= area.rowLast ? 1 : -1;
-    const int colStep = area.colFirst <= area.colLast ? 1 : -1;
-    for (int y = area.rowFirst;; y += rowStep) {
-        for (int x = area.colFirst;; x += colStep) {
-            if (matches(x, y))
-                return POINT{x, y};
-            if (x == area.colLast)
-                break;
-        }
-        if (y == area.rowLast)
-            break;
-    }
-    return std::nullopt;
+    std::optional<POINT> hit;
+    FirstInRange(area.rowFirst, area.rowLast, [&](int y) {
+        if (const std::optional<int> x = FirstInRange(area.colFirst, area.colLast, [&](int x) { return matches(x, y); }))
+            hit = POINT{*x, y};
+        return hit.has_value();
+    });
+    return hit;
 }
 
 // A detector picture prepared to be tried at many positions: it gives the verdict of
@@ -80,6 +88,11 @@ private:
     bool FitsAt(const screen::CExtBitmap& capture, int x, int y) const;
     // MatchesAt for a corner at which the picture fits inside the capture.
     bool MatchesInside(const screen::CExtBitmap& capture, int x, int y) const;
+    // The first column of the area's row y, in the area's order, at which the picture matches;
+    // the candidates cover the columns at which it fits inside the capture.
+    class CandidateRow;
+    std::optional<int> FirstInRow(const screen::CExtBitmap& capture, const ScanArea& area, int y,
+                                  CandidateRow& candidates) const;
 
     // The candidate corners of one row of a search: the columns fitFirst .. fitLast at which the
     // first two compared pixels both lie within the tolerance.
@@ -92,6 +105,8 @@ private:
         // The first candidate column from `from` to `to` (both included) going by step (+1 or -1);
         // kNone when there is none. Both ends lie within fitFirst .. fitLast unless the run is empty.
         int Next(int from, int to, int step) const;
+        int FitFirst() const { return m_fitFirst; }
+        int FitLast() const { return m_fitFirst + static_cast<int>(m_marks.size()) - 1; }
 
     private:
         const PictureMatcher& m_matcher;
