@@ -77,9 +77,13 @@ xdotool windowmove --sync "$assistant_window" 1500 500
 sleep "$settle_s"
 echo "x11_watching_cpu_percent $(cpu_percent_over "$assistant_pid" "$seconds")"
 
-# The Start button lies at (116, 236), 101 x 29, in the dialog at the bottom of the window's client
-# area (below the menu bar); the dialog is 328 high.
-eval "$(xdotool getwindowgeometry --shell "$assistant_window")"
-xdotool mousemove --sync $((X + 116 + 50)) $((Y + HEIGHT - 328 + 236 + 14)) click 1
+# The Autoplay button lies at (116, 236), 101 x 29, in the dialog at the bottom of the window's
+# client area (below the menu bar); the dialog is 328 high. xwininfo gives the client area's
+# place on the screen (xdotool's geometry counts the manager's frame in).
+geometry=$(xwininfo -id "$assistant_window")
+left=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry")
+top=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$geometry")
+height=$(awk '/Height:/ { print $NF }' <<<"$geometry")
+xdotool mousemove --sync $((left + 116 + 50)) $((top + height - 328 + 236 + 14)) click 1
 sleep "$settle_s"
 echo "x11_playing_cpu_percent $(cpu_percent_over "$assistant_pid" "$seconds")"
