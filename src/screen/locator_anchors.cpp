@@ -124,9 +124,10 @@ RECT SnapshotPartFor(const RECT& searchArea)
 {
     // Anchor hits lie inside the search area; the origin is a hit, or a help badge's hit less its
     // offset; the orange button's edge is looked for around the origin.
-    const RECT origins = Union(searchArea, RECT{searchArea.left - kHelpBadgeToOrigin.x, searchArea.top - kHelpBadgeToOrigin.y,
-                                                searchArea.right - kHelpBadgeToOrigin.x,
-                                                searchArea.bottom - kHelpBadgeToOrigin.y});
+    const POINT badgeOriginsFrom = Minus(POINT{searchArea.left, searchArea.top}, kHelpBadgeToOrigin);
+    const POINT badgeOriginsTo = Minus(POINT{searchArea.right, searchArea.bottom}, kHelpBadgeToOrigin);
+    const RECT origins =
+        Union(searchArea, RECT{badgeOriginsFrom.x, badgeOriginsFrom.y, badgeOriginsTo.x, badgeOriginsTo.y});
     const RECT orangeButtonArea = Sweep(&OrangeButtonSearchArea, origins);
     return Union(Union(searchArea, ButtonTestReach(searchArea)),
                  Union(orangeButtonArea, ButtonTestReach(orangeButtonArea)));
