@@ -153,15 +153,12 @@ PictureMatcher::CandidateRow::CandidateRow(const PictureMatcher& matcher, const 
 void PictureMatcher::CandidateRow::Screen(int y)
 {
     const auto& pixels = m_matcher.m_pixels;
-    const int count = static_cast<int>(m_marks.size());
     const ComparedPixel& first = pixels.front();
-    screen::MarkWithinSquaredDistance(m_capture.Row(y + first.y) + m_fitFirst + first.x, count, first.pixel,
-                                      m_matcher.m_maxSquaredDistance, m_marks.data());
-    if (pixels.size() > 1) {
-        const ComparedPixel& second = pixels[1];
-        screen::KeepWithinSquaredDistance(m_capture.Row(y + second.y) + m_fitFirst + second.x, count, second.pixel,
-                                          m_matcher.m_maxSquaredDistance, m_marks.data());
-    }
+    const ComparedPixel& second = pixels.size() > 1 ? pixels[1] : first;
+    screen::MarkBothWithinSquaredDistance(m_capture.Row(y + first.y) + m_fitFirst + first.x, first.pixel,
+                                          m_capture.Row(y + second.y) + m_fitFirst + second.x, second.pixel,
+                                          static_cast<int>(m_marks.size()), m_matcher.m_maxSquaredDistance,
+                                          m_marks.data());
 }
 
 int PictureMatcher::CandidateRow::Next(int from, int to, int step) const

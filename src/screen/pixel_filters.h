@@ -13,14 +13,11 @@ namespace screen {
 void MarkWithinChannelTolerance(const std::uint32_t* pixels, int count, std::uint32_t reference, int tolerance,
                                 std::uint8_t* marks);
 
-// marks[i] := 1 when the squared RGB distance of pixels[i] to the reference is at most
-// maxSquaredDistance, else 0.
-void MarkWithinSquaredDistance(const std::uint32_t* pixels, int count, std::uint32_t reference,
-                               int maxSquaredDistance, std::uint8_t* marks);
-
-// The same, clearing marks[i] where pixels[i] is farther; marks already 0 stay 0.
-void KeepWithinSquaredDistance(const std::uint32_t* pixels, int count, std::uint32_t reference,
-                               int maxSquaredDistance, std::uint8_t* marks);
+// marks[i] := 1 when the squared RGB distance of first[i] to firstReference and that of
+// second[i] to secondReference are both at most maxSquaredDistance, else 0.
+void MarkBothWithinSquaredDistance(const std::uint32_t* first, std::uint32_t firstReference,
+                                   const std::uint32_t* second, std::uint32_t secondReference, int count,
+                                   int maxSquaredDistance, std::uint8_t* marks);
 
 // The squared RGB distance of two pixels, 0 to 3 x 255 x 255.
 inline int SquaredPixelDistance(std::uint32_t a, std::uint32_t b)
