@@ -107,7 +107,7 @@ bool GameScreen::LocateLocked()
 
     state.searchPhase = NextSearchPhase(state.searchPhase, state.originFound);
     const RECT area = SearchArea(state.searchPhase, SIZE{window->Width(), window->Height()}, state.lastHit);
-    SnapshotWindowPart(desktop, m_hWnd, SnapshotPartFor(area), m_working.search);
+    SnapshotWindowPart(desktop, *window, SnapshotPartFor(area), m_working.search);
     const std::optional<POINT> origin = FindTableOrigin(SearchOfSnapshot(), area, state.lastHit);
     if (!origin)
         return FailSearch();

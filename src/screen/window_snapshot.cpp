@@ -62,17 +62,16 @@ void SnapshotWindow(const platform::Desktop& desktop, HWND window, platform::Ima
                       windowRect->bottom, snapshot);
 }
 
-void SnapshotWindowPart(const platform::Desktop& desktop, HWND window, const RECT& part, FinderState& state)
+void SnapshotWindowPart(const platform::Desktop& desktop, const RECT& windowRect, const RECT& part,
+                        FinderState& state)
 {
-    const std::optional<RECT> windowRect = desktop.WindowRect(window);
-    const RECT inside{std::max(part.left, 0), std::max(part.top, 0),
-                      windowRect ? std::min(part.right, windowRect->Width()) : 0,
-                      windowRect ? std::min(part.bottom, windowRect->Height()) : 0};
+    const RECT inside{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, windowRect.Width()),
+                      std::min(part.bottom, windowRect.Height())};
     state.snapshotOrigin = POINT{inside.left, inside.top};
     // The snapshot's memory is reused from one update to the next.
-    if (!windowRect || inside.right < inside.left || inside.bottom < inside.top ||
-        !desktop.Capture(RECT{windowRect->left + inside.left, windowRect->top + inside.top,
-                              windowRect->left + inside.right + 1, windowRect->top + inside.bottom + 1},
+    if (inside.right < inside.left || inside.bottom < inside.top ||
+        !desktop.Capture(RECT{windowRect.left + inside.left, windowRect.top + inside.top,
+                              windowRect.left + inside.right + 1, windowRect.top + inside.bottom + 1},
                          state.windowSnapshot))
         state.windowSnapshot = {};
 }

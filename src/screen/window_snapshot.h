@@ -30,10 +30,11 @@ void CaptureArea(const platform::Desktop& desktop, const FinderState& state, HWN
 // included. A window without a rectangle leaves the snapshot empty.
 void SnapshotWindow(const platform::Desktop& desktop, HWND window, platform::Image& snapshot);
 
-// Retakes the state's snapshot as only a part of the window: the window-relative area part
-// (inclusive on all four sides) cut to the window's rectangle, right and bottom edges included.
-// The snapshot keeps its memory for the next one. A window without a rectangle, or a part that
-// misses the window, leaves the snapshot empty.
-void SnapshotWindowPart(const platform::Desktop& desktop, HWND window, const RECT& part, FinderState& state);
+// Retakes the state's snapshot as only a part of the window whose outer rectangle is windowRect:
+// the window-relative area part (inclusive on all four sides) cut to that rectangle, right and
+// bottom edges included. The snapshot keeps its memory for the next one. A part that misses the
+// window leaves the snapshot empty.
+void SnapshotWindowPart(const platform::Desktop& desktop, const RECT& windowRect, const RECT& part,
+                        FinderState& state);
 
 }  // namespace screen
