@@ -54,7 +54,8 @@ std::optional<POINT> FirstPositionWhere(const ScanArea& area, Matches&& matches)
 {
     std::optional<POINT> hit;
     FirstInRange(area.rowFirst, area.rowLast, [&](int y) {
-        if (const std::optional<int> x = FirstInRange(area.colFirst, area.colLast, [&](int x) { return matches(x, y); }))
+        const auto matchesInRow = [&](int x) { return matches(x, y); };
+        if (const std::optional<int> x = FirstInRange(area.colFirst, area.colLast, matchesInRow))
             hit = POINT{*x, y};
         return hit.has_value();
     });

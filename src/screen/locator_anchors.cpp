@@ -66,7 +66,8 @@ ScopedMatchTolerance::~ScopedMatchTolerance() { m_state.matchTolerance = 0; }
 std::optional<POINT> SnapshotSearch::FindPicture(int resourceId, const RECT& area) const
 {
     POINT hit;
-    if (!FindTemplateInArea(desktop, state, window, pictures.Get(resourceId), hit, area.left, area.top, area.right, area.bottom))
+    if (!FindTemplateInArea(desktop, state, window, pictures.Get(resourceId), hit, area.left, area.top, area.right,
+                            area.bottom))
         return std::nullopt;
     return hit;
 }

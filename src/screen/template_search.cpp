@@ -24,7 +24,10 @@ struct PixelView {
     const std::uint32_t* Row(int y) const { return topLeft + y * rowLength; }
 };
 
-PixelView WholeImage(const platform::Image& image) { return PixelView{image.pixels.data(), image.width, image.height, image.width}; }
+PixelView WholeImage(const platform::Image& image)
+{
+    return PixelView{image.pixels.data(), image.width, image.height, image.width};
+}
 
 // Whether every template pixel's channels lie within the tolerance of the area's, with the
 // template's top-left corner at (x, y) of the area.
@@ -107,7 +110,10 @@ PixelView SnapshotArea(const FinderState& state, int left, int top, int right, i
     return WholeImage(cut);
 }
 
-bool InRange(int value, int centre, int tolerance) { return value >= centre - tolerance && value <= centre + tolerance; }
+bool InRange(int value, int centre, int tolerance)
+{
+    return value >= centre - tolerance && value <= centre + tolerance;
+}
 
 bool NearColor(std::uint32_t pixel, int red, int green, int blue, int tolerance)
 {
