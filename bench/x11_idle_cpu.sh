@@ -8,12 +8,13 @@
 #   bench/x11_idle_cpu.sh [--build-dir DIR] [--seconds N]
 #
 # The figure is the program's user and system time (/proc/<pid>/stat) over N seconds (default
-# 60), after a settling time in which it finds the table.
+# 60), after a settling time in which it finds the table. EUCHRE_BUILD_DIR and
+# EUCHRE_BENCH_SECONDS give the defaults of the two options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=build
-seconds=60
+build_dir="${EUCHRE_BUILD_DIR:-build}"
+seconds="${EUCHRE_BENCH_SECONDS:-60}"
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-dir) build_dir="$2"; shift 2 ;;

@@ -5,7 +5,8 @@
 #
 # Every program in the build's bench folders runs pinned to one core (--cpu, default the last),
 # five repetitions, the median reported; programs named x11_* run on a private Xvfb server. Every
-# bench/*.sh script runs too (--seconds is handed to it) and prints "name value" lines. A
+# bench/*.sh script runs too, with EUCHRE_BUILD_DIR and EUCHRE_BENCH_SECONDS (--seconds) in its
+# environment, and prints "name value" lines. A
 # benchmark labelled "peer of X" is a peer's way of doing what X does: the table gives its time
 # over X's.
 set -euo pipefail
@@ -47,7 +48,7 @@ done
 for script in bench/*.sh; do
   [ -f "$script" ] || continue
   echo "bench.sh: running $(basename "$script")" >&2
-  bash "$script" --build-dir "$build_dir" --seconds "$seconds" >"$results/$(basename "$script").txt" ||
+  EUCHRE_BUILD_DIR="$build_dir" EUCHRE_BENCH_SECONDS="$seconds" bash "$script" >"$results/$(basename "$script").txt" ||
     echo "bench.sh: $script failed" >&2
 done
 
