@@ -14,6 +14,8 @@ packages=(
   fonts-dejavu-core
   clang libfuzzer-14-dev
   chromium firefox-esr
+  # Benchmarks only: the peer of the template search, and the table of figures.
+  libopencv-imgproc-dev python3
 )
 
 missing=()

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -40,9 +41,10 @@ void UpdateGameMidHand(benchmark::State& state)
     params.title = "Euchre Practice Table";
     params.className = "Chrome_WidgetWin_1";
     params.rect = RECT{100, 50, 1100, 800};
-    // The page is drawn once: the update's own work is measured, not the practice table's drawing.
-    const platform::Image page = site::RenderPage(MiddleOfAHand(), SIZE{1000, 750}, site::kDefaultTableOrigin);
-    params.painter = [&page](platform::Image& canvas) { canvas = page; };
+    // The page is drawn once and shown as a fixed picture: the update's own work is measured, not
+    // the practice table's drawing.
+    params.picture = std::make_shared<const platform::Image>(
+        site::RenderPage(MiddleOfAHand(), SIZE{1000, 750}, site::kDefaultTableOrigin));
     desktop.AddWindow(std::move(params));
 
     board::CEuchreBoard board(services);

@@ -10,15 +10,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <memory>
+#include <utility>
+
 namespace {
 
 constexpr RECT kFullScreen{0, 0, 1920, 1080};
 
-// A simulated screen with one full-screen game window showing the page.
+// A simulated screen with one full-screen game window showing the page, drawn once: the search's
+// own work is measured, not the page's drawing.
 struct FullScreenGame {
     explicit FullScreenGame(const locator_test::TablePage& page)
     {
-        sim.AddWindow(locator_test::GameWindowParams(kFullScreen, page));
+        platform::SimWindowParams params = locator_test::GameWindowParams(kFullScreen, page);
+        platform::Image drawn{kFullScreen.Width(), kFullScreen.Height(), {}};
+        drawn.pixels.assign(static_cast<std::size_t>(drawn.width) * static_cast<std::size_t>(drawn.height),
+                            platform::PixelFromColor(params.background));
+        page.Paint(drawn);
+        params.picture = std::make_shared<const platform::Image>(std::move(drawn));
+        sim.AddWindow(std::move(params));
     }
 
     platform::SimDesktop sim;

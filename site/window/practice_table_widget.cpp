@@ -8,12 +8,13 @@
 
 namespace site {
 
-PracticeTableWidget::PracticeTableWidget(const EngineOptions& options, std::ostream* log, QWidget* parent)
+PracticeTableWidget::PracticeTableWidget(const EngineOptions& options, std::ostream* log, SIZE windowSize,
+                                         QWidget* parent)
     : QWidget(parent),
       m_session(options, log, kDefaultTableOrigin, "practice_table", [this] { RefreshIfChanged(); })
 {
     setWindowTitle("Practice Table");
-    setFixedSize(kDefaultWindowSize.cx, kDefaultWindowSize.cy);
+    setFixedSize(windowSize.cx, windowSize.cy);
     Refresh();
 }
 

@@ -3,8 +3,9 @@
 // Thread rule: a QWidget; use it only from the GUI thread.
 #pragma once
 
-#include "site/session/practice_table_session.h"
+#include "site/render/table_renderer.h"
 #include "site/render/table_view.h"
+#include "site/session/practice_table_session.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,7 +15,8 @@ namespace site {
 class PracticeTableWidget : public QWidget {
 public:
     // log: the decision log stream, kept alive by the caller; null for none.
-    PracticeTableWidget(const EngineOptions& options, std::ostream* log, QWidget* parent = nullptr);
+    PracticeTableWidget(const EngineOptions& options, std::ostream* log, SIZE windowSize = kDefaultWindowSize,
+                        QWidget* parent = nullptr);
 
     // The screen as last painted.
     const TableView& ShownView() const { return m_shown; }

@@ -143,6 +143,9 @@ public:
     BYTE m_bOkBoxSeen = 0;
     std::vector<Move> m_moves;          // at most one move: the last decision
     std::vector<Move> m_movesSnapshot;  // taken by SnapshotMoves
+    // The reading's capture of the game area, kept between readings (under the board lock) only
+    // so that each reading reuses the memory of the last.
+    screen::CExtBitmap m_capture;
 };
 
 }  // namespace board

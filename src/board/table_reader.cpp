@@ -124,7 +124,7 @@ bool CEuchreBoard::ReadTable(const RECT* gameRect)
         return true;
     };
     // A capture cut by the screen's edge fails here too: its positions would all be shifted.
-    screen::CExtBitmap capture;
+    screen::CExtBitmap& capture = m_capture;
     if (!CaptureScreenArea(*gameRect, capture))
         return dropGame(IDS_WAITING);
     if (m_nBitsPerPixel == kEightBitDisplay)

@@ -12,13 +12,14 @@ void CExtBitmap::Release()
 {
     m_nWidth = 0;
     m_nHeight = 0;
-    m_pBits = {};
+    m_pixels.clear();
 }
 
 void CExtBitmap::LoadBitmap(UINT resourceId)
 {
     Release();
-    ReadBits(platform::LoadBitmapResource(static_cast<int>(resourceId)));
+    platform::Image picture = platform::LoadBitmapResource(static_cast<int>(resourceId));
+    TakePixels(picture);
 }
 
 bool CExtBitmap::Attach(const platform::Image& picture)
@@ -29,21 +30,17 @@ bool CExtBitmap::Attach(const platform::Image& picture)
 
 bool CExtBitmap::ReadBits(const platform::Image& picture)
 {
+    platform::Image copy = picture;
+    return TakePixels(copy);
+}
+
+bool CExtBitmap::TakePixels(platform::Image& picture)
+{
     const auto pixelCount = static_cast<std::size_t>(std::max(picture.width, 0)) *
                             static_cast<std::size_t>(std::max(picture.height, 0));
     if (picture.Empty() || picture.pixels.size() != pixelCount)
         return false;
-    m_pBits.resize(pixelCount * 4);
-    for (int y = 0; y < picture.height; ++y) {
-        std::uint8_t* row = m_pBits.data() + static_cast<std::size_t>(picture.height - 1 - y) * picture.width * 4;
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint32_t pixel = picture.At(x, y);
-            row[x * 4 + 0] = static_cast<std::uint8_t>(pixel & 0xFF);
-            row[x * 4 + 1] = static_cast<std::uint8_t>((pixel >> 8) & 0xFF);
-            row[x * 4 + 2] = static_cast<std::uint8_t>((pixel >> 16) & 0xFF);
-            row[x * 4 + 3] = 0;
-        }
-    }
+    m_pixels.swap(picture.pixels);
     m_nWidth = picture.width;
     m_nHeight = picture.height;
     return true;
@@ -59,11 +56,12 @@ bool CExtBitmap::CaptureScreen(const platform::Desktop& desktop, const RECT& scr
     if (clamped.Width() < 1 || clamped.Height() < 1)
         return false;
     bitsPerPixel = desktop.BitsPerPixel();
-    platform::Image captured;
-    if (!desktop.Capture(clamped, captured) || captured.width != clamped.Width() ||
-        captured.height != clamped.Height())
+    // The buffer takes the former pixel memory, so the next capture of this size reuses it.
+    m_captureBuffer.pixels.swap(m_pixels);
+    if (!desktop.Capture(clamped, m_captureBuffer) || m_captureBuffer.width != clamped.Width() ||
+        m_captureBuffer.height != clamped.Height())
         return false;
-    return ReadBits(captured);
+    return TakePixels(m_captureBuffer);
 }
 
 bool CExtBitmap::MatchAt(const CExtBitmap& screen, int dx, int dy, COLORREF keyColor, double maxDistance) const

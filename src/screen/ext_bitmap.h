@@ -35,7 +35,8 @@ public:
     // coordinates are clamped to 0 first, so the capture may be smaller than asked for.
     // A rectangle empty before or after the clamp gives false with bitsPerPixel untouched;
     // otherwise the display's depth goes into bitsPerPixel, and false (the object empty) still
-    // follows when the screen cannot be read.
+    // follows when the screen cannot be read. The object's pixel memory is reused: a picture that
+    // is captured again and again at one size allocates nothing after the first capture.
     bool CaptureScreen(const platform::Desktop& desktop, const RECT& screenRect, int& bitsPerPixel);
 
     // Replaces the picture by a copy of the image; false (the object empty) for an empty or
@@ -52,6 +53,10 @@ public:
 
     SIZE GetSize() const { return SIZE{m_nWidth, m_nHeight}; }
     bool IsEmpty() const { return m_nWidth == 0; }
+
+    // The pixels of row y (0 at the top) as 0x??RRGGBB, the top byte carrying nothing; for the
+    // matchers that walk many pixels. y must lie inside the picture.
+    const std::uint32_t* Row(int y) const { return m_pixels.data() + static_cast<std::size_t>(y) * m_nWidth; }
 
     // Tests this picture as a template with its top-left corner at (dx, dy) of the screen picture:
     // every template pixel not of the key colour must lie within maxDistance (Euclidean, in RGB)
@@ -70,22 +75,21 @@ public:
 private:
     void Release();
     bool ReadBits(const platform::Image& picture);
+    // Takes the picture's pixels over, leaving the object's former pixel memory in their place.
+    bool TakePixels(platform::Image& picture);
 
-    COLORREF PixelAt(int x, int y) const
-    {
-        const std::uint8_t* pixel =
-            m_pBits.data() + (static_cast<std::size_t>(m_nHeight - 1 - y) * m_nWidth + x) * 4;
-        return RGB(pixel[2], pixel[1], pixel[0]);
-    }
+    COLORREF PixelAt(int x, int y) const { return platform::ColorFromPixel(Row(y)[x]); }
 
     // Colours of the transparent draw: the mask's 0 bits take m_crText, its 1 bits m_crBack.
     COLORREF m_crText = 0;
     COLORREF m_crBack = 0x00FFFFFF;
     int m_nWidth = 0;
     int m_nHeight = 0;
-    // The pixel copy: m_nHeight rows of m_nWidth pixels of blue, green, red and an unused byte,
-    // the bottom row first. Always owned by the object.
-    std::vector<std::uint8_t> m_pBits;
+    // The pixel copy: m_nHeight rows of m_nWidth pixels, the top row first; in memory each pixel
+    // is blue, green, red and a byte that carries nothing. Always owned by the object.
+    std::vector<std::uint32_t> m_pixels;
+    // Where a capture lands before it becomes the picture; kept to be reused.
+    platform::Image m_captureBuffer;
 };
 
 }  // namespace screen

@@ -6,13 +6,18 @@
 #pragma once
 
 #include "platform/image.h"
+#include "platform/win_types.h"
 
 namespace screen {
 
 struct FinderState {
-    // The game window's snapshot, (width + 1) x (height + 1) of its rectangle; empty while none
-    // has been taken, and every area cut from it is then empty too.
+    // The game window's snapshot: the part of the window, right and bottom edges included, that
+    // the update may search; empty while none has been taken, and every area cut from it is then
+    // empty too. Pixels of an area outside it read as black.
     platform::Image windowSnapshot;
+    // The window point shown by the snapshot's top-left pixel; (0, 0) for a snapshot of the whole
+    // window.
+    POINT snapshotOrigin;
     // The per-channel tolerance of the template search, 0 meaning exact; set by a search before
     // it runs and put back to 0 when it returns.
     int matchTolerance = 0;

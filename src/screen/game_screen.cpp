@@ -12,7 +12,7 @@
 namespace screen {
 
 GameScreen::GameScreen(const platform::Services& services, PictureLoader loadPicture)
-    : m_services(services), m_loadPicture(std::move(loadPicture))
+    : m_services(services), m_pictures(std::move(loadPicture))
 {
 }
 
@@ -107,7 +107,7 @@ bool GameScreen::LocateLocked()
 
     state.searchPhase = NextSearchPhase(state.searchPhase, state.originFound);
     const RECT area = SearchArea(state.searchPhase, SIZE{window->Width(), window->Height()}, state.lastHit);
-    SnapshotWindow(desktop, m_hWnd, m_working.search.windowSnapshot);
+    SnapshotWindowPart(desktop, *window, SnapshotPartFor(area), m_working.search);
     const std::optional<POINT> origin = FindTableOrigin(SearchOfSnapshot(), area, state.lastHit);
     if (!origin)
         return FailSearch();
@@ -138,7 +138,7 @@ void GameScreen::ResetZoomWhenDue()
 
 SnapshotSearch GameScreen::SearchOfSnapshot()
 {
-    return SnapshotSearch{m_services.desktop, m_working.search, m_hWnd, m_loadPicture};
+    return SnapshotSearch{m_services.desktop, m_working.search, m_hWnd, m_pictures};
 }
 
 }  // namespace screen

@@ -72,7 +72,7 @@ private:
     SnapshotSearch SearchOfSnapshot();
 
     platform::Services m_services;
-    PictureLoader m_loadPicture;
+    PictureCache m_pictures;
     mutable std::mutex m_mutex;
 
     HWND m_hWnd = kNoWindow;

@@ -2,6 +2,9 @@
 
 #include "screen/template_search.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace screen {
 
 namespace {
@@ -23,7 +26,35 @@ RECT EdgeAreaAbove(POINT hit) { return RECT{hit.x + 20, hit.y - 23, hit.x + 30, 
 
 POINT Minus(POINT point, POINT offset) { return POINT{point.x - offset.x, point.y - offset.y}; }
 
+RECT Union(const RECT& a, const RECT& b)
+{
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+// Every point of the area of `areaAt` for any point of `points` (all rectangles inclusive).
+RECT Sweep(RECT (*areaAt)(POINT), const RECT& points)
+{
+    return Union(areaAt(POINT{points.left, points.top}), areaAt(POINT{points.right, points.bottom}));
+}
+
+// Every point that the button tests may count for a button edge hit anywhere in `hits`.
+RECT ButtonTestReach(const RECT& hits)
+{
+    return Union(Sweep(&LabelArea, hits), Union(Sweep(&EdgeAreaBelow, hits), Sweep(&EdgeAreaAbove, hits)));
+}
+
 }  // namespace
+
+PictureCache::PictureCache(PictureLoader load) : m_load(std::move(load)) {}
+
+const platform::Image& PictureCache::Get(int resourceId)
+{
+    auto found = m_pictures.find(resourceId);
+    if (found == m_pictures.end())
+        found = m_pictures.emplace(resourceId, m_load(resourceId)).first;
+    return found->second;
+}
 
 ScopedMatchTolerance::ScopedMatchTolerance(FinderState& state, int tolerance) : m_state(state)
 {
@@ -34,9 +65,9 @@ ScopedMatchTolerance::~ScopedMatchTolerance() { m_state.matchTolerance = 0; }
 
 std::optional<POINT> SnapshotSearch::FindPicture(int resourceId, const RECT& area) const
 {
-    const platform::Image picture = loadPicture(resourceId);
     POINT hit;
-    if (!FindTemplateInArea(desktop, state, window, picture, hit, area.left, area.top, area.right, area.bottom))
+    if (!FindTemplateInArea(desktop, state, window, pictures.Get(resourceId), hit, area.left, area.top, area.right,
+                            area.bottom))
         return std::nullopt;
     return hit;
 }
@@ -88,6 +119,19 @@ std::optional<POINT> FindTableOrigin(const SnapshotSearch& search, const RECT& a
 RECT OrangeButtonSearchArea(POINT origin)
 {
     return RECT{origin.x - 69, origin.y - 24, origin.x + 142, origin.y + 69};
+}
+
+RECT SnapshotPartFor(const RECT& searchArea)
+{
+    // Anchor hits lie inside the search area; the origin is a hit, or a help badge's hit less its
+    // offset; the orange button's edge is looked for around the origin.
+    const POINT badgeOriginsFrom = Minus(POINT{searchArea.left, searchArea.top}, kHelpBadgeToOrigin);
+    const POINT badgeOriginsTo = Minus(POINT{searchArea.right, searchArea.bottom}, kHelpBadgeToOrigin);
+    const RECT origins =
+        Union(searchArea, RECT{badgeOriginsFrom.x, badgeOriginsFrom.y, badgeOriginsTo.x, badgeOriginsTo.y});
+    const RECT orangeButtonArea = Sweep(&OrangeButtonSearchArea, origins);
+    return Union(Union(searchArea, ButtonTestReach(searchArea)),
+                 Union(orangeButtonArea, ButtonTestReach(orangeButtonArea)));
 }
 
 RECT OrangeButtonRect(POINT edgeHit) { return RECT{edgeHit.x + 11, edgeHit.y - 6, edgeHit.x + 123, edgeHit.y + 21}; }

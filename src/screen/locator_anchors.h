@@ -10,6 +10,7 @@
 #include "screen/finder_state.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace screen {
@@ -30,6 +31,19 @@ constexpr int kButtonEdgeTolerance = 35;
 // Gives the picture of a resource id; an empty picture when there is none.
 using PictureLoader = std::function<platform::Image(int resourceId)>;
 
+// The pictures of a loader, each loaded once, at its first use.
+// Thread rule: not thread-safe; its owner serialises every use.
+class PictureCache {
+public:
+    explicit PictureCache(PictureLoader load);
+    // The picture of the resource id; an empty picture when there is none.
+    const platform::Image& Get(int resourceId);
+
+private:
+    PictureLoader m_load;
+    std::map<int, platform::Image> m_pictures;
+};
+
 // Sets the search's match tolerance for the lifetime of the guard and puts it back to 0 after.
 class ScopedMatchTolerance {
 public:
@@ -47,7 +61,7 @@ struct SnapshotSearch {
     const platform::Desktop& desktop;
     FinderState& state;
     HWND window;
-    const PictureLoader& loadPicture;
+    PictureCache& pictures;
 
     // The centre of the first match of the picture in the area, with the state's tolerance.
     std::optional<POINT> FindPicture(int resourceId, const RECT& area) const;
@@ -70,6 +84,12 @@ std::optional<POINT> FindTableOrigin(const SnapshotSearch& search, const RECT& a
 
 // Where the orange button of a box is looked for, around the table origin.
 RECT OrangeButtonSearchArea(POINT origin);
+
+// The part of the game window that one update may search when its table search looks in
+// searchArea: the area itself, the button tests of a hit in it, and the search for the orange
+// button around any origin that such a hit gives, with that button's tests. Window-relative and
+// inclusive, not cut to the window.
+RECT SnapshotPartFor(const RECT& searchArea);
 
 // The orange button's rectangle (right and bottom excluded) from the hit of its edge.
 RECT OrangeButtonRect(POINT edgeHit);

@@ -48,7 +48,8 @@ void CaptureArea(const platform::Desktop& desktop, const FinderState& state, HWN
     if (window == desktop.DesktopWindow())
         CaptureWindowArea(desktop, window, left, top, right, bottom, out);
     else
-        CropBitmap(state.windowSnapshot, left, top, right, bottom, out);
+        CropBitmap(state.windowSnapshot, left - state.snapshotOrigin.x, top - state.snapshotOrigin.y,
+                   right - state.snapshotOrigin.x, bottom - state.snapshotOrigin.y, out);
 }
 
 void SnapshotWindow(const platform::Desktop& desktop, HWND window, platform::Image& snapshot)
@@ -59,6 +60,20 @@ void SnapshotWindow(const platform::Desktop& desktop, HWND window, platform::Ima
         return;
     CaptureWindowArea(desktop, desktop.DesktopWindow(), windowRect->left, windowRect->top, windowRect->right,
                       windowRect->bottom, snapshot);
+}
+
+void SnapshotWindowPart(const platform::Desktop& desktop, const RECT& windowRect, const RECT& part,
+                        FinderState& state)
+{
+    const RECT inside{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, windowRect.Width()),
+                      std::min(part.bottom, windowRect.Height())};
+    state.snapshotOrigin = POINT{inside.left, inside.top};
+    // The snapshot's memory is reused from one update to the next.
+    if (inside.right < inside.left || inside.bottom < inside.top ||
+        !desktop.Capture(RECT{windowRect.left + inside.left, windowRect.top + inside.top,
+                              windowRect.left + inside.right + 1, windowRect.top + inside.bottom + 1},
+                         state.windowSnapshot))
+        state.windowSnapshot = {};
 }
 
 }  // namespace screen

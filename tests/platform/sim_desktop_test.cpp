@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,32 @@ TEST_F(SimDesktopTest, PainterDrawsInWindowCoordinatesAndChildrenClipToParentCli
         {{34, 59}, kGreen}, {{33, 58}, kRed},   {{27, 34}, kBlue},
         {{32, 43}, kBlue},  {{33, 40}, kRed},   // right frame of the parent clips the child
         {{36, 40}, kDesk},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScreenAt(capture, captured, c.point), c.expected) << "at " << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST_F(SimDesktopTest, AFixedPictureShowsInsteadOfThePainterAndOnlyAtItsOwnSize)
+{
+    auto picture = std::make_shared<Image>(Image{20, 10, std::vector<std::uint32_t>(200, PixelFromColor(kBlue))});
+    picture->At(19, 9) = PixelFromColor(kGreen);
+    SimWindowParams shown = Solid({10, 10, 30, 20}, kRed);
+    shown.painter = [](Image& canvas) { canvas.At(0, 0) = PixelFromColor(kBlack); };
+    shown.picture = picture;
+    desktop.AddWindow(shown);
+    SimWindowParams wrongSize = Solid({50, 50, 60, 60}, kRed);
+    wrongSize.picture = picture;
+    desktop.AddWindow(wrongSize);
+
+    const RECT captured{25, 15, 55, 55};  // the lower right of the first window, a corner of the second
+    Image capture;
+    ASSERT_TRUE(desktop.Capture(captured, capture));
+    const struct {
+        POINT point;
+        COLORREF expected;
+    } cases[] = {
+        {{25, 15}, kBlue}, {{29, 19}, kGreen}, {{30, 19}, kDesk}, {{50, 50}, kDesk}, {{54, 54}, kDesk},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ScreenAt(capture, captured, c.point), c.expected) << "at " << c.point.x << "," << c.point.y;

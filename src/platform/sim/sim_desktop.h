@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -61,6 +62,10 @@ struct SimWindowParams {
     COLORREF background = RGB(255, 255, 255);  // fills the canvas before the painter runs
     SimPainter painter;                        // may be empty: the window shows its background;
                                                // must keep the canvas's size, else it shows nothing
+    // A fixed picture of the window's outer size, shown instead of what the background and the
+    // painter give; a capture then copies only the part of it that it shows. A picture of
+    // another size shows nothing.
+    std::shared_ptr<const Image> picture;
     SimInputHandler inputHandler;              // may be empty: clicks go on to the nearest ancestor
                                                // with a handler, keys are dropped
 };
@@ -176,6 +181,7 @@ private:
         RECT clip;                    // screen area the window may paint into
         COLORREF background;
         SimPainter painter;
+        std::shared_ptr<const Image> picture;
     };
     struct Delivery {
         SimInputHandler handler;
@@ -202,6 +208,10 @@ private:
     void Raise(HWND window);
     void CollectDescendants(HWND window, std::vector<HWND>& out) const;
     void CollectPaintJobs(HWND window, const RECT& clip, std::vector<PaintJob>& out) const;
+    // A canvas from the pool of painted canvases (an empty image when the pool is empty), and its
+    // return: windows painted at every capture reuse their memory. Both take the lock.
+    Image TakeCanvas() const;
+    void ReturnCanvas(Image canvas) const;
     void PickNewForeground();
     void SetKeyState(WORD virtualKey, bool down);
     void MoveCursor(const MouseInput& input);
@@ -221,6 +231,7 @@ private:
     POINT cursor_;
     std::set<WORD> keysDown_;
     std::vector<InputEvent> inputLog_;
+    mutable std::vector<Image> canvasPool_;
 };
 
 }  // namespace platform
