@@ -3,6 +3,7 @@
 // an ordinary window (frame and toolbar) with a throw-away profile in that folder.
 #pragma once
 
+#include "browser_launch.h"
 #include "child_process.h"
 #include "game_table.h"
 #include "practice_table_program.h"
@@ -12,8 +13,6 @@
 #include <string>
 
 namespace e2e {
-
-enum class Browser { kChromium, kFirefoxEsr };
 
 class BrowserTable final : public GameTable {
 public:
