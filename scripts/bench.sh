@@ -58,6 +58,7 @@ import glob, json, os, sys
 rows = []      # (program, name, real, cpu, unit)
 labels = {}    # name -> label
 cpu_ms = {}    # name -> median CPU time in ms
+real_ms = {}   # name -> median wall time in ms
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 for path in sorted(glob.glob(os.path.join(sys.argv[1], "*.json"))):
     program = os.path.basename(path)[:-5]
@@ -72,6 +73,7 @@ for path in sorted(glob.glob(os.path.join(sys.argv[1], "*.json"))):
         name = b["run_name"]
         rows.append((program, name, b["real_time"], b["cpu_time"], b["time_unit"]))
         cpu_ms[name] = b["cpu_time"] * scale[b["time_unit"]]
+        real_ms[name] = b["real_time"] * scale[b["time_unit"]]
         if b.get("label"):
             labels[name] = b["label"]
 
@@ -90,8 +92,10 @@ for path in sorted(glob.glob(os.path.join(sys.argv[1], "*.sh.txt"))):
 ratios = [(peer, label[len("peer of "):]) for peer, label in labels.items() if label.startswith("peer of ")]
 if ratios:
     print()
-    print(f"{'peer':<46} {'ours':<40} {'peer cpu / ours':>16}")
+    # Wall time counts too: a capture's work is mostly the X server's, not this process's.
+    print(f"{'peer':<46} {'ours':<40} {'peer cpu / ours':>16} {'peer real / ours':>17}")
     for peer, ours in ratios:
-        if ours in cpu_ms and cpu_ms[ours] > 0:
-            print(f"{peer:<46} {ours:<40} {cpu_ms[peer] / cpu_ms[ours]:>15.1f}x")
+        if cpu_ms.get(ours, 0) > 0 and real_ms.get(ours, 0) > 0:
+            print(f"{peer:<46} {ours:<40} {cpu_ms[peer] / cpu_ms[ours]:>15.1f}x "
+                  f"{real_ms[peer] / real_ms[ours]:>16.1f}x")
 PYTHON

@@ -38,7 +38,8 @@ std::string BenchmarkName(const Area& area, const Method& method) { return std::
 
 // Captures the area at the screen's corner again and again into one image, as a caller that
 // keeps its buffer between board updates does.
-void CaptureArea(benchmark::State& state, CaptureMethod method, SIZE size)
+// label: shown beside the figures; "peer of NAME" makes scripts/bench.sh give the ratio to NAME.
+void CaptureArea(benchmark::State& state, CaptureMethod method, SIZE size, const std::string& label)
 {
     X11DesktopOrStatus opened = OpenX11Desktop(SessionEnvironment::FromProcess(), method);
     if (const auto* status = std::get_if<std::string>(&opened)) {
@@ -60,7 +61,7 @@ void CaptureArea(benchmark::State& state, CaptureMethod method, SIZE size)
         return;
     }
     state.SetItemsProcessed(state.iterations() * size.cx * size.cy);
-    state.SetLabel(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+    state.SetLabel(label);
 }
 
 // Shows the runs as the console reporter does and keeps each benchmark's wall time per
@@ -113,8 +114,13 @@ int main(int argc, char** argv)
 {
     using namespace platform::x11;
     for (const Area& area : kAreas) {
+        const std::string size = std::to_string(area.size.cx) + " x " + std::to_string(area.size.cy);
+        // XGetImage is what a capture without shared memory does: the peer of the shared-memory way.
+        const std::string peerLabel = "peer of " + BenchmarkName(area, kSharedMemory) + "/real_time";
         for (const Method& method : {kSharedMemory, kGetImage}) {
-            benchmark::RegisterBenchmark(BenchmarkName(area, method).c_str(), CaptureArea, method.method, area.size)
+            const std::string label = method.method == CaptureMethod::kGetImage ? peerLabel : size;
+            benchmark::RegisterBenchmark(BenchmarkName(area, method).c_str(), CaptureArea, method.method, area.size,
+                                         label)
                 ->UseRealTime();
         }
     }
