@@ -49,7 +49,7 @@ PracticeTableServer::PracticeTableServer(const EngineOptions& options, std::ostr
             responder.write(QHttpServerResponder::StatusCode::BadRequest);
         }
     });
-    QObject::connect(&m_http, &QHttpServer::newWebSocketConnection, [this] { AcceptSockets(); });
+    QObject::connect(&m_http, &QHttpServer::newWebSocketConnection, &m_socketContext, [this] { AcceptSockets(); });
 }
 
 quint16 PracticeTableServer::Listen(quint16 port) { return m_http.listen(QHostAddress::LocalHost, port); }
@@ -79,8 +79,9 @@ void PracticeTableServer::AcceptSockets()
             continue;  // deleted later, after the close has gone out
         }
         QWebSocket* raw = socket.get();
-        QObject::connect(raw, &QWebSocket::textMessageReceived, [this](const QString& text) { OnText(text); });
-        QObject::connect(raw, &QWebSocket::disconnected, [this, raw] { Forget(raw); });
+        QObject::connect(raw, &QWebSocket::textMessageReceived, &m_socketContext,
+                         [this](const QString& text) { OnText(text); });
+        QObject::connect(raw, &QWebSocket::disconnected, &m_socketContext, [this, raw] { Forget(raw); });
         raw->sendBinaryMessage(m_framePng);
         raw->sendTextMessage(QString::fromUtf8(m_statusJson));
         m_sockets.push_back(std::move(socket));

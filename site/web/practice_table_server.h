@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QHttpServer>
+#include <QObject>
 #include <QWebSocket>
 
 #include <iosfwd>
@@ -45,8 +46,12 @@ private:
     TableView m_shownView;
     QByteArray m_framePng;
     QByteArray m_statusJson;
-    // Last, so that its timer stops before the rest goes.
+    // Last but one, so that its timer stops before the rest goes.
     std::unique_ptr<PracticeTableSession> m_session;
+    // The context of the sockets' connections, which call back into this object. It goes first,
+    // and with it those connections: the HTTP server's end closes the sockets still open, and
+    // their signals must not reach the members that have gone before it.
+    QObject m_socketContext;
 };
 
 }  // namespace site
