@@ -7,24 +7,25 @@ namespace {
 
 bool IsOrangeBox(BoxKind box) { return box == BoxKind::kOrangeBox || box == BoxKind::kOrangeBoxPale; }
 
-SiteAction HandCardAt(const TableView& view, POINT capturePoint)
-{
-    for (int index = 0; index < static_cast<int>(view.hand.size()); ++index) {
-        if (!PtInRect(HandCardClickRect(view, index), capturePoint)) continue;
-        if (!view.hand[static_cast<std::size_t>(index)].playable) break;
-        return SiteAction::PlayCard(index);
-    }
-    return SiteAction{};
-}
-
 }  // namespace
+
+int HandCardIndexAt(const TableView& view, POINT gamePoint)
+{
+    const POINT capturePoint = GameToCapture(gamePoint);
+    for (int index = 0; index < static_cast<int>(view.hand.size()); ++index) {
+        if (PtInRect(HandCardClickRect(view, index), capturePoint)) return index;
+    }
+    return -1;
+}
 
 SiteAction ActionAt(const TableView& view, POINT gamePoint, ClickKind kind)
 {
-    const POINT capturePoint = GameToCapture(gamePoint);
     if (kind == ClickKind::kDouble) {
-        return view.box == BoxKind::kNone ? HandCardAt(view, capturePoint) : SiteAction{};
+        const int index = view.box == BoxKind::kNone ? HandCardIndexAt(view, gamePoint) : -1;
+        const bool playable = index >= 0 && view.hand[static_cast<std::size_t>(index)].playable;
+        return playable ? SiteAction::PlayCard(index) : SiteAction{};
     }
+    const POINT capturePoint = GameToCapture(gamePoint);
     if (IsOrangeBox(view.box) && PtInRect(kOrangeButton, capturePoint)) {
         return SiteAction::Press(BoxButton::kOrange);
     }

@@ -15,4 +15,7 @@ enum class ClickKind {
 // every click while it is up. Anything else is kIgnored.
 SiteAction ActionAt(const TableView& view, POINT gamePoint, ClickKind kind);
 
+// The hand card whose clickable part holds the game point, playable or not; -1 for none.
+int HandCardIndexAt(const TableView& view, POINT gamePoint);
+
 }  // namespace site

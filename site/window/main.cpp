@@ -1,5 +1,5 @@
 // The practice table as a window program, for watching and for the end-to-end run.
-//   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS]
+//   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS] [--trick-ms MS] [--box-ms MS]
 #include "site/window/practice_table_widget.h"
 
 #include <QApplication>
@@ -22,7 +22,9 @@ int main(int argc, char** argv)
     const QCommandLineOption logOption("log", "Write the decision log (JSON lines) to FILE.", "FILE");
     const QCommandLineOption boxRateOption("box-rate", "Chance (0..1) that an occasion shows a box.", "R", "0.1");
     const QCommandLineOption paceOption("pace-ms", "Milliseconds between two moves of the other seats.", "MS", "700");
-    parser.addOptions({seedOption, logOption, boxRateOption, paceOption});
+    const QCommandLineOption trickOption("trick-ms", "Milliseconds a finished trick stays on show.", "MS", "1500");
+    const QCommandLineOption boxTimeOption("box-ms", "Milliseconds a box without a button stays up.", "MS", "3000");
+    parser.addOptions({seedOption, logOption, boxRateOption, paceOption, trickOption, boxTimeOption});
     parser.process(application);
 
     bool ok = true;
@@ -32,8 +34,12 @@ int main(int argc, char** argv)
     options.boxRate = parser.value(boxRateOption).toDouble(&rateOk);
     bool paceOk = true;
     options.paceMs = parser.value(paceOption).toUInt(&paceOk);
-    if (!ok || !rateOk || !paceOk || options.boxRate < 0.0 || options.boxRate > 1.0) {
-        std::cerr << "practice_table: --seed, --box-rate (0..1) and --pace-ms take numbers\n";
+    bool trickOk = true;
+    options.trickShowMs = parser.value(trickOption).toUInt(&trickOk);
+    bool boxTimeOk = true;
+    options.boxTimeoutMs = parser.value(boxTimeOption).toUInt(&boxTimeOk);
+    if (!ok || !rateOk || !paceOk || !trickOk || !boxTimeOk || options.boxRate < 0.0 || options.boxRate > 1.0) {
+        std::cerr << "practice_table: --seed, --box-rate (0..1), --pace-ms, --trick-ms and --box-ms take numbers\n";
         return 2;
     }
 

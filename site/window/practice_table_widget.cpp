@@ -1,5 +1,6 @@
 #include "site/window/practice_table_widget.h"
 
+#include "site/render/ignored_click_json.h"
 #include "site/render/layout.h"
 #include "site/render/table_renderer.h"
 
@@ -7,6 +8,7 @@
 #include <QPainter>
 
 #include <iostream>
+#include <ostream>
 
 namespace site {
 namespace {
@@ -26,7 +28,7 @@ QImage ToQImage(const platform::Image& image)
 }  // namespace
 
 PracticeTableWidget::PracticeTableWidget(const EngineOptions& options, std::ostream* log, QWidget* parent)
-    : QWidget(parent), m_engine(options, log)
+    : QWidget(parent), m_engine(options, log), m_log(log)
 {
     setWindowTitle("Practice Table");
     setFixedSize(kDefaultWindowSize.cx, kDefaultWindowSize.cy);
@@ -74,6 +76,9 @@ void PracticeTableWidget::mouseReleaseEvent(QMouseEvent* event)
     if (!m_engine.Apply(ActionAt(m_shown, game, click->kind))) {
         std::cerr << "practice_table: ignored " << (click->kind == ClickKind::kDouble ? "double click" : "click")
                   << " at game point (" << game.x << ", " << game.y << ")\n";
+        if (m_log)
+            *m_log << IgnoredClickJson(m_engine.GameNumber(), m_engine.DealNumber(), m_shown, game, click->kind) << '\n'
+                   << std::flush;
     }
     Refresh();
 }

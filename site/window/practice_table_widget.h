@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <iosfwd>
+
 namespace site {
 
 class PracticeTableWidget : public QWidget {
@@ -33,6 +35,7 @@ private:
     void Refresh();
 
     PracticeEngine m_engine;
+    std::ostream* m_log;  // also takes a line for each click the table ignored
     PracticeTableInput m_input;
     QElapsedTimer m_clock;
     QTimer m_timer;

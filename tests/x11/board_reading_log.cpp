@@ -289,7 +289,7 @@ std::optional<std::vector<LoggedDecision>> ReadDecisions(std::string_view logTex
             return std::nullopt;
         }
         const JsonValue* type = value->Member("type");
-        if (type != nullptr && type->text == "game_end") {
+        if (type != nullptr && (type->text == "game_end" || type->text == "ignored_click")) {
             continue;
         }
         std::optional<LoggedDecision> decision = DecisionOf(*value);

@@ -30,7 +30,8 @@ struct LoggedDecision {
 };
 
 // The decisions of the log's complete lines, in order; a line still being written is left out,
-// and so are the game-end lines. Empty when a complete line is neither of the two.
+// and so are the game-end lines and the lines of ignored clicks. Empty when a complete line is
+// none of the three.
 std::optional<std::vector<LoggedDecision>> ReadDecisions(std::string_view logText);
 
 }  // namespace platform::x11::testing

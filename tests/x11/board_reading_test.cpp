@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/x11/x11_desktop.h"
 #include "site/engine/decision_log.h"
+#include "site/render/ignored_click_json.h"
 #include "site/render/table_renderer.h"
 #include "board_reading_log.h"
 #include "board_reading_program.h"
@@ -359,6 +360,7 @@ TEST(PracticeTableLog, ReadsDecisionLinesAsWritten)
     name.shown = &naming;
     name.action = site::SiteAction::NameSuit(site::kClubs);
     const std::string log = site::DecisionJson(play) + "\n" + site::GameEndJson(1, 10, 4, true) + "\n" +
+                            site::IgnoredClickJson(2, 1, naming, POINT{180, 290}, site::ClickKind::kSingle) + "\n" +
                             site::DecisionJson(name) + "\n" + R"({"type":"decision","game":2,"de)";
 
     const std::optional<std::vector<LoggedDecision>> decisions = ReadDecisions(log);

@@ -1,8 +1,11 @@
 // Game points the program clicks, and what the table makes of them.
 #include "site/render/click_map.h"
+#include "site/render/ignored_click_json.h"
 #include "site/render/layout.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace site {
 namespace {
@@ -117,13 +120,34 @@ TEST(ClickMap, DoubleClickOnAPlayableHandCardPlaysIt)
             EXPECT_EQ(ActionAt(view, click, ClickKind::kDouble), index == 2 ? SiteAction{} : SiteAction::PlayCard(index))
                 << "card " << index;
             EXPECT_EQ(ActionAt(view, click, ClickKind::kSingle), SiteAction{}) << "card " << index;
+            EXPECT_EQ(HandCardIndexAt(view, click), index);
             // The visible strip of a fanned card ends where the next card starts.
             const POINT lastVisible{corner.x + (layout == HandLayout::kFan && index < 5 ? 13 : 23), corner.y + 29};
             EXPECT_EQ(ActionAt(view, lastVisible, ClickKind::kDouble), index == 2 ? SiteAction{} : SiteAction::PlayCard(index));
         }
         const POINT belowHand = CaptureToGame(POINT{45, kHandTop + 30});
         EXPECT_EQ(ActionAt(view, belowHand, ClickKind::kDouble), SiteAction{});
+        EXPECT_EQ(HandCardIndexAt(view, belowHand), -1);
     }
+}
+
+// The log line of an ignored click names the hand card under it, so that the first half of a
+// double click on a card can be told from a stray click.
+TEST(ClickMap, AnIgnoredClickIsLoggedWithTheHandCardUnderIt)
+{
+    TableView view;
+    view.handLayout = HandLayout::kFan;
+    for (int index = 0; index < 5; ++index) view.hand.push_back(HandCard{CardFace{9 + index, kClubs}, index != 1});
+    const POINT corner = CaptureToGame(HandCardTopLeft(HandLayout::kFan, 1));
+    const POINT onCard{corner.x + 4, corner.y + 4};
+    EXPECT_EQ(IgnoredClickJson(2, 3, view, onCard, ClickKind::kSingle),
+              R"({"type":"ignored_click","game":2,"deal":3,"click":"single","x":)" + std::to_string(onCard.x) +
+                  R"(,"y":)" + std::to_string(onCard.y) + R"(,"hand_card":{"rank":10,"suit":4}})");
+    const POINT belowHand = CaptureToGame(POINT{45, kHandTop + 30});
+    EXPECT_NE(IgnoredClickJson(1, 1, view, belowHand, ClickKind::kDouble).find(R"("click":"double")"), std::string::npos);
+    EXPECT_NE(IgnoredClickJson(1, 1, view, belowHand, ClickKind::kSingle).find(R"("hand_card":null)"), std::string::npos);
+    view.box = BoxKind::kNotice;
+    EXPECT_NE(IgnoredClickJson(1, 1, view, onCard, ClickKind::kSingle).find(R"("hand_card":null)"), std::string::npos);
 }
 
 TEST(ClickMap, BoxesAndPanelsTakeNoCardPlays)

@@ -1,0 +1,40 @@
+// Reads the games and wins counters that the assistant paints on its board, from a capture of the
+// program's window: the board is painted for each count in question with the program's own board
+// painting and text painter, and the counters' areas of that paint are compared with the capture.
+// Thread rule: the thread of the process's QGuiApplication (the text painter uses Qt's fonts).
+#pragma once
+
+#include "board/euchre_board.h"
+#include "platform/image.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/win_types.h"
+#include "ui/board_view/qt_text_painter.h"
+
+#include <optional>
+
+namespace e2e {
+
+struct BoardCounts {
+    std::optional<int> games;  // empty: no count up to the most asked for paints as captured
+    std::optional<int> won;
+};
+
+class BoardCounters {
+public:
+    BoardCounters();
+
+    // The counts painted on the board that `capture` shows, trying every count from 0 to
+    // `mostCount`; both empty when the capture shows no board.
+    BoardCounts Read(const platform::Image& capture, int mostCount);
+
+private:
+    platform::Image PaintWith(int games, int won);
+
+    platform::SimDesktop m_desktop;
+    board::CEuchreBoard m_board;
+    ui::QtTextPainter m_textPainter;
+    platform::Image m_background;     // the board's background picture
+    platform::Image m_backgroundTop;  // its top rows, which nothing is painted over: they locate the board
+};
+
+}  // namespace e2e

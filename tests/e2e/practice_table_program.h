@@ -1,0 +1,40 @@
+// The practice table as its own window program, started at a place on the screen with its site's
+// log in a folder of the caller's.
+#pragma once
+
+#include "child_process.h"
+#include "game_table.h"
+
+#include "platform/win_types.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace e2e {
+
+struct PracticeTableSettings {
+    std::uint64_t seed = 1;
+    int paceMs = 700;         // between two steps of the computer players
+    int trickShowMs = 1500;   // a finished trick on show
+    int boxTimeoutMs = 3000;  // a box without a button up
+    POINT windowAt{900, 100};  // where the window's inside goes on the screen
+};
+
+class PracticeTableProgram final : public GameTable {
+public:
+    PracticeTableProgram(const std::filesystem::path& program, const PracticeTableSettings& settings,
+                         const std::filesystem::path& folder);
+
+    bool Started() const override { return m_process.Started(); }
+    bool Running() override { return m_process.Running(); }
+    std::string WindowTitle() const override { return "Practice Table"; }
+    std::string LogText() const override { return FileText(m_logFile); }
+    std::string Output() const override { return m_process.Output(); }
+
+private:
+    std::filesystem::path m_logFile;
+    ChildProcess m_process;
+};
+
+}  // namespace e2e
