@@ -1,6 +1,9 @@
 // The practice table as a window program, for watching and for the end-to-end run.
 //   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS] [--trick-ms MS] [--box-ms MS]
+//                  [--resizable]
 #include "site/window/practice_table_widget.h"
+
+#include "site/render/table_renderer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,7 +27,8 @@ int main(int argc, char** argv)
     const QCommandLineOption paceOption("pace-ms", "Milliseconds between two moves of the other seats.", "MS", "700");
     const QCommandLineOption trickOption("trick-ms", "Milliseconds a finished trick stays on show.", "MS", "1500");
     const QCommandLineOption boxTimeOption("box-ms", "Milliseconds a box without a button stays up.", "MS", "3000");
-    parser.addOptions({seedOption, logOption, boxRateOption, paceOption, trickOption, boxTimeOption});
+    const QCommandLineOption resizableOption("resizable", "Let the window take any size, as a browser's does.");
+    parser.addOptions({seedOption, logOption, boxRateOption, paceOption, trickOption, boxTimeOption, resizableOption});
     parser.process(application);
 
     bool ok = true;
@@ -53,6 +57,11 @@ int main(int argc, char** argv)
     }
 
     site::PracticeTableWidget window(options, log.get());
+    if (parser.isSet(resizableOption)) {
+        window.setMinimumSize(1, 1);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window.resize(site::kDefaultWindowSize.cx, site::kDefaultWindowSize.cy);
+    }
     window.show();
     return QApplication::exec();
 }

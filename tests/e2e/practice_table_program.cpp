@@ -8,7 +8,7 @@ namespace {
 ProgramStart StartOf(const std::filesystem::path& program, const PracticeTableSettings& settings,
                      const std::filesystem::path& folder)
 {
-    return ProgramStart{
+    ProgramStart start{
         .program = program,
         .arguments = {"--seed", std::to_string(settings.seed), "--pace-ms", std::to_string(settings.paceMs),
                       "--trick-ms", std::to_string(settings.trickShowMs), "--box-ms",
@@ -18,6 +18,9 @@ ProgramStart StartOf(const std::filesystem::path& program, const PracticeTableSe
         .environment = {"QT_QPA_PLATFORM=xcb", "QT_ENABLE_HIGHDPI_SCALING=0"},
         .outputFile = folder / "practice-table-output.txt",
     };
+    if (settings.resizable)
+        start.arguments.push_back("--resizable");
+    return start;
 }
 
 }  // namespace
