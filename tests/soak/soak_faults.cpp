@@ -20,12 +20,18 @@ constexpr std::chrono::milliseconds kKeepInFrontPeriod = 5s;
 constexpr std::chrono::milliseconds kStopBound = 4s;
 // A click sequence the worker had begun before the fault may still end at the table.
 constexpr std::chrono::milliseconds kCycleInFlight = 1500ms;
-// The held-button rule stops play after 3 s of a still, held button.
+// The held-button rule stops play after 3 s of a still, held button, counted from the last sample
+// that saw the button up; the samples follow the worker's cycles, so that sample may lie up to a
+// cycle before the press.
 constexpr std::chrono::milliseconds kHoldRule = 3s;
+constexpr std::chrono::milliseconds kHoldRuleEarliest = kHoldRule - 1s;
 // A window size far from the table's: the table is cut off while it lasts.
 constexpr SIZE kSmallSize{640, 480};
 constexpr auto kSmallSizeLasts = 3s;
 constexpr auto kWindowStateTimeout = 5s;
+// The board's status while it sees no table: the game window minimised or hidden, or the user
+// holding the mouse button.
+constexpr char kWaiting[] = " Waiting";
 constexpr std::chrono::milliseconds kButtonTimeout = 20s;
 constexpr auto kPauseBetweenStopAndAutoplay = 1s;
 
@@ -126,7 +132,8 @@ void SoakSession::MinimiseGameWindow()
     WindowStateFault({.name = "minimise the game window",
                       .inject = [&] { return MinimiseWindow(m_tableWindow); },
                       .inForce = [&] { return m_desktop->IsIconic(m_tableWindow); },
-                      .undo = [&] { return ActivateWindow(m_tableWindow); }});
+                      .undo = [&] { return ActivateWindow(m_tableWindow); },
+                      .status = kWaiting});
 }
 
 void SoakSession::HideGameWindow()
@@ -134,7 +141,8 @@ void SoakSession::HideGameWindow()
     WindowStateFault({.name = "hide the game window",
                       .inject = [&] { return UnmapWindow(m_tableWindow); },
                       .inForce = [&] { return !m_desktop->IsWindowVisible(m_tableWindow); },
-                      .undo = [&] { return MapWindow(m_tableWindow); }});
+                      .undo = [&] { return MapWindow(m_tableWindow); },
+                      .status = kWaiting});
 }
 
 void SoakSession::WindowStateFault(const WindowStateChange& change)
@@ -144,6 +152,7 @@ void SoakSession::WindowStateFault(const WindowStateChange& change)
         return Problem(std::string("the driver could not ") + change.name);
     if (!ExpectStop(change.name, faultAt, faultAt + kCycleInFlight, kStopBound))
         return;
+    ExpectStatus(change.name, change.status);
     ExpectWindowLeftAlone(change.name, faultAt, change.inForce);
     if (!change.undo() || !e2e::WaitUntil([&] { return !change.inForce(); }, kWindowStateTimeout))
         return Problem(std::string("the driver could not undo: ") + change.name);
@@ -158,6 +167,7 @@ void SoakSession::CloseGameWindow()
     m_table.reset();
     if (!ExpectStop(fault, faultAt, faultAt, kStopBound))
         return;
+    ExpectStatus(fault, "Game Not Found");
     if (StartTable())
         ResumeAfterStop(fault);
 }
@@ -169,12 +179,17 @@ void SoakSession::HoldMouseButton()
     if (!PressPrimaryButton(FreeScreenPoint()))
         return Problem("xdotool could not press the mouse button");
     ++m_driverPresses;
-    const bool stopped = ExpectStop(fault, pressedAt, pressedAt + kCycleInFlight, kHoldRule + kStopBound);
+    const std::optional<std::chrono::milliseconds> stoppedAfter =
+        ExpectStop(fault, pressedAt, pressedAt + kCycleInFlight, kHoldRule + kStopBound);
+    // While the button is down the board sees nothing, and says so.
+    if (stoppedAfter)
+        ExpectStatus(fault, kWaiting);
     ReleasePrimaryButton();
-    if (stopped && Clock::now() - pressedAt < kHoldRule)
-        Problem("automatic play stopped before the button had been held for 3 s");
-    if (stopped)
-        ResumeAfterStop(fault);
+    if (!stoppedAfter)
+        return;
+    if (*stoppedAfter < kHoldRuleEarliest)
+        Problem("automatic play stopped before the button had been held for 2 s");
+    ResumeAfterStop(fault);
 }
 
 void SoakSession::ResumeAfterStop(const char* fault)

@@ -144,6 +144,7 @@ bool SoakSession::Start()
         return false;
     }
     m_assistantRect = *assistantRect;
+    m_assistantHwnd = *assistantWindow;
     m_assistantWindow = std::make_unique<e2e::AssistantWindow>(m_user, *assistantWindow);
     return StartTable() && PressAutoplay();
 }
@@ -233,7 +234,7 @@ void SoakSession::ExpectResume(const char* fault, Clock::time_point clearedAt, i
         Problem(std::string("automatic play stopped after: ") + fault);
 }
 
-bool SoakSession::ExpectStop(const char* fault, Clock::time_point faultAt, Clock::time_point quietFrom,
+std::optional<std::chrono::milliseconds> SoakSession::ExpectStop(const char* fault, Clock::time_point faultAt, Clock::time_point quietFrom,
                              std::chrono::milliseconds bound)
 {
     int decisionsAtQuiet = -1;
@@ -246,7 +247,7 @@ bool SoakSession::ExpectStop(const char* fault, Clock::time_point faultAt, Clock
         Remaining(faultAt, bound));
     if (!stopped) {
         Problem(std::string("automatic play did not stop within ") + std::to_string(bound.count()) + " ms after: " + fault);
-        return false;
+        return std::nullopt;
     }
     const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - faultAt);
     ++m_figures.stops;
@@ -254,7 +255,21 @@ bool SoakSession::ExpectStop(const char* fault, Clock::time_point faultAt, Clock
     m_figures.longestStop = std::max(m_figures.longestStop, delay);
     if (decisionsAtQuiet >= 0 && Decisions() != decisionsAtQuiet)
         Problem(std::string("the program acted at the table after: ") + fault);
-    return true;
+    return delay;
+}
+
+void SoakSession::ExpectStatus(const char* fault, const std::string& expected)
+{
+    constexpr auto kStatusTimeout = 2s;
+    std::optional<std::string> shown;
+    const bool showsExpected = e2e::WaitUntil([&] {
+        RECT where;
+        shown = m_statusPane.Read(m_user.CaptureWindow(m_assistantHwnd, where));
+        return shown == expected;
+    }, kStatusTimeout);
+    if (!showsExpected)
+        Problem(std::string("after: ") + fault + ", the status pane showed \"" + shown.value_or("(none of its texts)") +
+                "\", not \"" + expected + "\"");
 }
 
 void SoakSession::ExpectWindowLeftAlone(const char* fault, Clock::time_point faultAt,

@@ -10,6 +10,7 @@
 
 #include "click_catcher.h"
 #include "soak_figures.h"
+#include "status_pane.h"
 
 #include "assistant_program.h"
 #include "assistant_window.h"
@@ -80,6 +81,7 @@ private:
         std::function<bool()> inject;
         std::function<bool()> inForce;  // the window is in the state the fault put it in
         std::function<bool()> undo;
+        const char* status;  // what the first status pane shows once play has stopped
     };
     void WindowStateFault(const WindowStateChange& change);
 
@@ -87,9 +89,11 @@ private:
     void ExpectResume(const char* fault, Clock::time_point clearedAt, int before,
                       std::chrono::milliseconds bound);
     // Play stops within the bound after `faultAt` and the site logs no decision from `quietFrom` on
-    // until it has stopped. True when it stopped.
-    bool ExpectStop(const char* fault, Clock::time_point faultAt, Clock::time_point quietFrom,
+    // until it has stopped. The time from the fault to the stop; empty when play did not stop.
+    std::optional<std::chrono::milliseconds> ExpectStop(const char* fault, Clock::time_point faultAt, Clock::time_point quietFrom,
                     std::chrono::milliseconds bound);
+    // The first status pane shows `expected` (bounded wait).
+    void ExpectStatus(const char* fault, const std::string& expected);
     // The game window still as the fault left it a keep-in-front period after the fault.
     void ExpectWindowLeftAlone(const char* fault, Clock::time_point faultAt,
                                const std::function<bool()>& asLeft);
@@ -126,6 +130,8 @@ private:
     std::vector<std::string> m_closedTableLogs;
     std::unique_ptr<e2e::AssistantProgram> m_assistant;
     std::unique_ptr<e2e::AssistantWindow> m_assistantWindow;
+    HWND m_assistantHwnd = kNoWindow;
+    StatusPaneReader m_statusPane;
     RECT m_assistantRect{};
 };
 
