@@ -3,6 +3,8 @@
 
 #include "desktop_faults.h"
 
+#include "screen/mouse_input.h"
+
 #include <thread>
 
 namespace soak {
@@ -25,6 +27,7 @@ constexpr std::chrono::milliseconds kCycleInFlight = 1500ms;
 // cycle before the press.
 constexpr std::chrono::milliseconds kHoldRule = 3s;
 constexpr std::chrono::milliseconds kHoldRuleEarliest = kHoldRule - 1s;
+constexpr auto kButtonPoll = 20ms;
 // A window size far from the table's: the table is cut off while it lasts.
 constexpr SIZE kSmallSize{640, 480};
 constexpr auto kSmallSizeLasts = 3s;
@@ -175,15 +178,30 @@ void SoakSession::CloseGameWindow()
 void SoakSession::HoldMouseButton()
 {
     const char* fault = "hold the mouse button still";
-    const auto pressedAt = Clock::now();
     if (!PressPrimaryButton(FreeScreenPoint()))
         return Problem("xdotool could not press the mouse button");
+    auto pressedAt = Clock::now();
     ++m_driverPresses;
+    // The program's clicks and the driver's press go through the same XTEST device: a click the
+    // worker had begun before the press releases the button. The driver then presses again, as
+    // a user would; a click begun later is the program's fault.
+    while (Clock::now() - pressedAt < kCycleInFlight) {
+        if (!screen::IsMouseButtonDown(*m_desktop, false)) {
+            Note("a click of the program begun before the press released the button; pressed again");
+            if (!PressPrimaryButton(FreeScreenPoint()))
+                return Problem("xdotool could not press the mouse button");
+            pressedAt = Clock::now();
+            ++m_driverPresses;
+        }
+        std::this_thread::sleep_for(kButtonPoll);
+    }
     const std::optional<std::chrono::milliseconds> stoppedAfter =
         ExpectStop(fault, pressedAt, pressedAt + kCycleInFlight, kHoldRule + kStopBound);
     // While the button is down the board sees nothing, and says so.
     if (stoppedAfter)
         ExpectStatus(fault, kWaiting);
+    if (!screen::IsMouseButtonDown(*m_desktop, false))
+        Problem("the program released the held mouse button");
     ReleasePrimaryButton();
     if (!stoppedAfter)
         return;

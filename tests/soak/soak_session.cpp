@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <thread>
 #include <variant>
 
@@ -260,6 +261,8 @@ std::optional<std::chrono::milliseconds> SoakSession::ExpectStop(const char* fau
 
 void SoakSession::ExpectStatus(const char* fault, const std::string& expected)
 {
+    // The stop may follow a worker cycle that read the table just before the fault, so the pane
+    // may first say what that reading saw; the next reading of the program says what it sees now.
     constexpr auto kStatusTimeout = 2s;
     std::optional<std::string> shown;
     const bool showsExpected = e2e::WaitUntil([&] {
@@ -305,7 +308,11 @@ void SoakSession::Problem(const std::string& text)
 void SoakSession::Note(const std::string& text)
 {
     const auto sinceStart = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_startedAt);
-    m_journal << sinceStart.count() << " ms, " << Decisions() << " decisions: " << text << '\n';
+    std::ostringstream line;
+    line << sinceStart.count() << " ms, " << Decisions() << " decisions: " << text << '\n';
+    m_journal << line.str();
+    // A long run shows how it goes while it runs.
+    std::clog << line.str() << std::flush;
 }
 
 void SoakSession::KeepFilesForInspection() const

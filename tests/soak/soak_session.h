@@ -92,7 +92,7 @@ private:
     // until it has stopped. The time from the fault to the stop; empty when play did not stop.
     std::optional<std::chrono::milliseconds> ExpectStop(const char* fault, Clock::time_point faultAt, Clock::time_point quietFrom,
                     std::chrono::milliseconds bound);
-    // The first status pane shows `expected` (bounded wait).
+    // The first status pane shows `expected` soon after play has stopped (bounded wait).
     void ExpectStatus(const char* fault, const std::string& expected);
     // The game window still as the fault left it a keep-in-front period after the fault.
     void ExpectWindowLeftAlone(const char* fault, Clock::time_point faultAt,
