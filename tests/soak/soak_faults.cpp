@@ -42,6 +42,7 @@ constexpr auto kPauseBetweenStopAndAutoplay = 1s;
 
 const std::vector<SoakSession::Fault> SoakSession::kFaults{
     {"move the game window", &SoakSession::MoveGameWindow},
+    {"hold the mouse button still", &SoakSession::HoldMouseButton},
     {"cover the game window", &SoakSession::CoverGameWindow},
     {"resize the game window by one pixel", &SoakSession::ResizeGameWindowByOnePixel},
     {"resize the game window a lot", &SoakSession::ResizeGameWindowALot},
@@ -49,7 +50,6 @@ const std::vector<SoakSession::Fault> SoakSession::kFaults{
     {"minimise the game window", &SoakSession::MinimiseGameWindow},
     {"hide the game window", &SoakSession::HideGameWindow},
     {"close the game window", &SoakSession::CloseGameWindow},
-    {"hold the mouse button still", &SoakSession::HoldMouseButton},
 };
 
 void SoakSession::MoveGameWindow()

@@ -3,7 +3,8 @@
 // window, presses Stop and Autoplay and holds the mouse button down (see SoakSession). The run
 // prints its figures. EUCHRE_SOAK_KEEP_DIR keeps its files (see SoakSession). EUCHRE_SOAK_GAMES sets the least number of games (1 unless set) and
 // EUCHRE_SOAK_ROUNDS how often each fault is injected at least (1 unless set); EUCHRE_SOAK_GAP_S
-// the seconds of play between two faults (5 unless set).
+// the seconds of play between two faults (5 unless set); EUCHRE_SOAK_ASSISTANT another build of
+// the assistant program to run.
 #include "soak_session.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ int PositiveSetting(const char* name, int fallback)
 TEST(Soak, PlayRidesOutTheDesktopsFaultsAndStopsForThoseThatMustStopIt)
 {
     const SoakPlan plan{
-        .assistantProgram = EUCHRE_ASSISTANT,
+        .assistantProgram = std::getenv("EUCHRE_SOAK_ASSISTANT") != nullptr ? std::getenv("EUCHRE_SOAK_ASSISTANT")
+                                                                             : EUCHRE_ASSISTANT,
         .tableProgram = EUCHRE_PRACTICE_TABLE,
         .games = PositiveSetting("EUCHRE_SOAK_GAMES", 1),
         .rounds = PositiveSetting("EUCHRE_SOAK_ROUNDS", 1),
