@@ -20,10 +20,9 @@ int HandCardIndexAt(const TableView& view, POINT gamePoint)
 
 SiteAction ActionAt(const TableView& view, POINT gamePoint, ClickKind kind)
 {
-    if (kind == ClickKind::kDouble) {
-        const int index = view.box == BoxKind::kNone ? HandCardIndexAt(view, gamePoint) : -1;
-        const bool playable = index >= 0 && view.hand[static_cast<std::size_t>(index)].playable;
-        return playable ? SiteAction::PlayCard(index) : SiteAction{};
+    const int card = view.box == BoxKind::kNone ? HandCardIndexAt(view, gamePoint) : -1;
+    if (kind == ClickKind::kDouble && card >= 0) {
+        return view.hand[static_cast<std::size_t>(card)].playable ? SiteAction::PlayCard(card) : SiteAction{};
     }
     const POINT capturePoint = GameToCapture(gamePoint);
     if (IsOrangeBox(view.box) && PtInRect(kOrangeButton, capturePoint)) {

@@ -81,6 +81,9 @@ void PracticeTableWidget::mouseReleaseEvent(QMouseEvent* event)
                    << std::flush;
     }
     Refresh();
+    // The answer to a click shows at once, as a page redraws what a click changed: a program that
+    // reads the screen soon after its click must not find the screen from before it.
+    repaint();
 }
 
 }  // namespace site

@@ -24,6 +24,7 @@ std::error_code PlaceProgram(const std::filesystem::path& program, const std::fi
 ProgramOptions FastPlayOptions()
 {
     ProgramOptions options;
+    options.AlwaysOnTop = 1;  // the screen shows its buttons whatever window comes to the front
     options.PlaySpeed = 200;
     options.AlwaysHint = 0;
     options.PlaySoundStartup2 = 0;

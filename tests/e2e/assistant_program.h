@@ -13,8 +13,9 @@
 
 namespace e2e {
 
-// The options for a run: automatic play at the fastest speed the program allows, hints only on
-// request, no sound, computer players for empty seats, join requests accepted, no play-time limit.
+// The options for a run: always on top, automatic play at the fastest speed the program allows,
+// hints only on request, no sound, computer players for empty seats, join requests accepted, no
+// play-time limit.
 ProgramOptions FastPlayOptions();
 
 class AssistantProgram {

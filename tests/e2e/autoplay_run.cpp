@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 constexpr auto kWindowTimeout = 30s;
 constexpr auto kButtonTimeout = 20s;
 constexpr auto kCountTimeout = 30s;
+constexpr auto kLogSettleTimeout = 5s;
 constexpr auto kPlayPollInterval = 500ms;
 // The title of the assistant's main window.
 constexpr char kAssistantTitle[] = "Euchre Assistant";
@@ -25,27 +26,35 @@ bool Overlap(const RECT& a, const RECT& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Plays until the table has logged the games; a problem when a program ends or play stalls.
+// Plays until the table has logged the games; a problem when a program ends, play stalls or
+// takes too long, or the log shows a fault.
 std::string AwaitGamesLogged(GameTable& table, AssistantProgram& assistant, const AutoplayPlan& plan)
 {
-    std::size_t logSize = 0;
-    auto lastProgress = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    int progress = 0;
+    auto lastProgress = start;
     for (;;) {
         if (!table.Running())
             return "the game table ended during play";
         if (!assistant.Running())
             return "the assistant ended during play";
         const std::string log = table.LogText();
-        if (GamesEnded(log) >= plan.games)
+        const SiteLogVerdict verdict = JudgeSiteLog(log, LogState::kStillWritten);
+        if (!verdict.faults.empty())
+            return "play stopped at the first fault in the site's log: " + verdict.faults.front();
+        if (verdict.games >= plan.games)
             return {};
         const auto now = std::chrono::steady_clock::now();
-        if (log.size() != logSize) {
-            logSize = log.size();
+        if (verdict.decisions + verdict.games != progress) {
+            progress = verdict.decisions + verdict.games;
             lastProgress = now;
         } else if (now - lastProgress > plan.stallTimeout) {
-            return "play stalled: the site logged nothing for " + std::to_string(plan.stallTimeout.count()) +
-                   " s after " + std::to_string(GamesEnded(log)) + " games";
+            return "play stalled: the site logged no decision for " + std::to_string(plan.stallTimeout.count()) +
+                   " s after " + std::to_string(verdict.games) + " games";
         }
+        if (now - start > plan.gameTimeout * plan.games)
+            return "play took too long: " + std::to_string(verdict.games) + " games in " +
+                   std::to_string(plan.gameTimeout.count() * plan.games) + " minutes";
         std::this_thread::sleep_for(kPlayPollInterval);
     }
 }
@@ -91,6 +100,9 @@ AutoplayOutcome PlayGames(ScreenUser& user, GameTable& table, const AutoplayPlan
 
     if (!window.PressButton(kStopButtonFaces, kButtonTimeout) || !window.AwaitButton(kStartButtonFaces, kButtonTimeout))
         return fail("the Stop button could not be found or did not stop automatic play");
+    // The worker ends after its cycle: a double click it made reaches the table (and its log) just
+    // after the button shows Start again.
+    WaitUntil([&] { return !JudgeSiteLog(table.LogText(), LogState::kStillWritten).clickPending; }, kLogSettleTimeout);
     outcome.counted = window.ReadCounters(mostCount);
     outcome.siteLog = table.LogText();
     outcome.assistantOutput = assistant.Output();

@@ -1,7 +1,8 @@
 // One end-to-end run of automatic play as a user makes it: the game table is up, the assistant is
 // started with the options the test chose, its Autoplay button is pressed, the games are played
 // until the table's log holds the wanted number of game ends and the program has counted them,
-// and its Stop button is pressed. A table of any kind will do (see GameTable).
+// and its Stop button is pressed. Play ends early when the judge finds a fault in the log, when
+// it stalls or when a program ends. A table of any kind will do (see GameTable).
 // Thread rule: the thread of the process's QGuiApplication.
 #pragma once
 
@@ -22,8 +23,10 @@ struct AutoplayPlan {
     ProgramOptions options;                  // saved in its settings file
     std::filesystem::path folder;            // where the program runs from, emptied by the caller
     int games = 2;
-    // Play that writes no log line for this long has stalled.
+    // Play in which the site logs no decision and no game end for this long has stalled.
     std::chrono::seconds stallTimeout{90};
+    // The longest a game may take, however play goes on.
+    std::chrono::minutes gameTimeout{6};
 };
 
 struct AutoplayOutcome {

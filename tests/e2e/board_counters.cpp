@@ -6,6 +6,8 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 
+#include <span>
+
 namespace e2e {
 namespace {
 
@@ -18,15 +20,14 @@ platform::Services ServicesOver(platform::Desktop& desktop)
     return platform::Services{desktop, platform::SystemClock(), platform::DefaultRandom()};
 }
 
-// The index of the first paint whose area matches the capture's, if any.
-template <typename Paint>
-std::optional<int> MatchingCount(const platform::Image& capture, POINT boardAt, const RECT& area, int mostCount,
-                                 Paint paint)
+// The first count whose painted area lies in the capture at the area's place on the board.
+std::optional<int> MatchingCount(const platform::Image& capture, POINT boardAt, const RECT& area,
+                                 std::span<const platform::Image> paintedAreas)
 {
     const POINT areaAt{boardAt.x + area.left, boardAt.y + area.top};
-    for (int count = 0; count <= mostCount; ++count) {
-        if (PictureAt(capture, Crop(paint(count), area), areaAt))
-            return count;
+    for (std::size_t count = 0; count < paintedAreas.size(); ++count) {
+        if (PictureAt(capture, paintedAreas[count], areaAt))
+            return static_cast<int>(count);
     }
     return std::nullopt;
 }
@@ -40,14 +41,19 @@ BoardCounters::BoardCounters()
 {
 }
 
-platform::Image BoardCounters::PaintWith(int games, int won)
+void BoardCounters::PaintCountsUpTo(int mostCount)
 {
-    {
-        const board::Board::Guard locked = m_board.LockBoard();
-        m_board.m_nGames = games;
-        m_board.m_nWon = won;
+    while (static_cast<int>(m_gamesAreas.size()) <= mostCount) {
+        const int count = static_cast<int>(m_gamesAreas.size());
+        {
+            const board::Board::Guard locked = m_board.LockBoard();
+            m_board.m_nGames = count;
+            m_board.m_nWon = count;
+        }
+        const platform::Image paint = m_board.OnPaint(SIZE{m_background.width, m_background.height}, m_textPainter);
+        m_gamesAreas.push_back(Crop(paint, board::kGamesTextRect));
+        m_wonAreas.push_back(Crop(paint, board::kWonTextRect));
     }
-    return m_board.OnPaint(SIZE{m_background.width, m_background.height}, m_textPainter);
 }
 
 BoardCounts BoardCounters::Read(const platform::Image& capture, int mostCount)
@@ -55,13 +61,10 @@ BoardCounts BoardCounters::Read(const platform::Image& capture, int mostCount)
     const std::optional<POINT> found = FindPicture(capture, m_backgroundTop);
     if (!found)
         return {};
-    const POINT boardAt = *found;
-    BoardCounts counts;
-    counts.games = MatchingCount(capture, boardAt, board::kGamesTextRect, mostCount,
-                                 [this](int count) { return PaintWith(count, 0); });
-    counts.won = MatchingCount(capture, boardAt, board::kWonTextRect, mostCount,
-                               [this](int count) { return PaintWith(0, count); });
-    return counts;
+    PaintCountsUpTo(mostCount);
+    const auto counts = static_cast<std::size_t>(mostCount) + 1;
+    return BoardCounts{MatchingCount(capture, *found, board::kGamesTextRect, {m_gamesAreas.data(), counts}),
+                       MatchingCount(capture, *found, board::kWonTextRect, {m_wonAreas.data(), counts})};
 }
 
 }  // namespace e2e

@@ -11,6 +11,7 @@
 #include "ui/board_view/qt_text_painter.h"
 
 #include <optional>
+#include <vector>
 
 namespace e2e {
 
@@ -28,13 +29,17 @@ public:
     BoardCounts Read(const platform::Image& capture, int mostCount);
 
 private:
-    platform::Image PaintWith(int games, int won);
+    // Paints the board with each count up to the most (both counters alike) once, and keeps the
+    // counters' areas of the paints.
+    void PaintCountsUpTo(int mostCount);
 
     platform::SimDesktop m_desktop;
     board::CEuchreBoard m_board;
     ui::QtTextPainter m_textPainter;
     platform::Image m_background;     // the board's background picture
     platform::Image m_backgroundTop;  // its top rows, which nothing is painted over: they locate the board
+    std::vector<platform::Image> m_gamesAreas;  // the games counter's area painted with count i
+    std::vector<platform::Image> m_wonAreas;    // the same for the wins counter
 };
 
 }  // namespace e2e

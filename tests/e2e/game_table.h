@@ -16,7 +16,8 @@ public:
     virtual bool Started() const = 0;
     // True while every program it started still runs.
     virtual bool Running() = 0;
-    // The title of the top-level window that shows the table.
+    // A text that the title of the top-level window showing the table holds (a browser adds its
+    // own name to the page's title).
     virtual std::string WindowTitle() const = 0;
     // The site's log as written so far.
     virtual std::string LogText() const = 0;

@@ -14,7 +14,8 @@ ProgramStart StartOf(const std::filesystem::path& program, const PracticeTableSe
                       "--trick-ms", std::to_string(settings.trickShowMs), "--box-ms",
                       std::to_string(settings.boxTimeoutMs), "--log", (folder / "site-log.jsonl").string(),
                       // The X11 toolkit option that places a program's first window.
-                      "-geometry", "+" + std::to_string(settings.windowAt.x) + "+" + std::to_string(settings.windowAt.y)},
+                      "-geometry",
+                      "+" + std::to_string(settings.windowAt.x) + "+" + std::to_string(settings.windowAt.y)},
         .environment = {"QT_QPA_PLATFORM=xcb", "QT_ENABLE_HIGHDPI_SCALING=0"},
         .outputFile = folder / "practice-table-output.txt",
     };

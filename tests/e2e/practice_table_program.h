@@ -15,9 +15,9 @@ namespace e2e {
 
 struct PracticeTableSettings {
     std::uint64_t seed = 1;
-    int paceMs = 700;         // between two steps of the computer players
-    int trickShowMs = 1500;   // a finished trick on show
-    int boxTimeoutMs = 3000;  // a box without a button up
+    int paceMs = 700;          // between two steps of the computer players
+    int trickShowMs = 1500;    // a finished trick on show
+    int boxTimeoutMs = 3000;   // a box without a button up
     POINT windowAt{900, 100};  // where the window's inside goes on the screen
     bool resizable = false;    // the window takes any size (the table stays at its place in it)
 };

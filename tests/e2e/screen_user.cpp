@@ -37,14 +37,14 @@ ScreenUser::ScreenUser()
         m_status = std::get<std::string>(opened);
 }
 
-std::optional<HWND> ScreenUser::AwaitWindow(const std::string& title, std::chrono::milliseconds timeout)
+std::optional<HWND> ScreenUser::AwaitWindow(const std::string& titlePart, std::chrono::milliseconds timeout)
 {
     std::optional<HWND> found;
     WaitUntil(
         [&] {
             for (HWND window : m_desktop->TopLevelWindows()) {
-                if (m_desktop->WindowTitle(window) == title && m_desktop->IsWindowVisible(window) &&
-                    WindowRect(window)) {
+                const bool titled = m_desktop->WindowTitle(window).find(titlePart) != std::string::npos;
+                if (titled && m_desktop->IsWindowVisible(window) && WindowRect(window)) {
                     found = window;
                     return true;
                 }

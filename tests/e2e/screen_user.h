@@ -28,8 +28,8 @@ public:
     bool Opened() const { return m_desktop != nullptr; }
     const std::string& Status() const { return m_status; }
 
-    // The first visible top-level window with exactly this title, once one is there (bounded).
-    std::optional<HWND> AwaitWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // The first visible top-level window whose title holds the text, once one is there (bounded).
+    std::optional<HWND> AwaitWindow(const std::string& titlePart, std::chrono::milliseconds timeout);
     // The window's outer rectangle on the screen, frame included; empty when it has gone.
     std::optional<RECT> WindowRect(HWND window) const;
     // What the screen shows over the window's outer rectangle; empty when it cannot be taken.

@@ -122,7 +122,8 @@ private:
         const std::optional<LoggedCard> played = CardOf(m_action["card"]);
         if (!played)
             return nullptr;
-        const auto held = std::find_if(m_hand.begin(), m_hand.end(), [&](const HandCard& card) { return card.card == *played; });
+        const auto held =
+            std::find_if(m_hand.begin(), m_hand.end(), [&](const HandCard& card) { return card.card == *played; });
         return held != m_hand.end() ? &*held : nullptr;
     }
 
@@ -130,9 +131,11 @@ private:
     {
         Expect(m_decision["pass_offered"].toBool() && m_decision["offered"].toArray().isEmpty(),
                "ordering up or passing without the order-up panel shown");
-        Expect(CardOf(m_decision["south"]) == CardOf(m_decision["up_card"]), "the first round without the turned-up card shown");
+        Expect(CardOf(m_decision["south"]) == CardOf(m_decision["up_card"]),
+               "the first round without the turned-up card shown");
         Expect(static_cast<int>(m_hand.size()) == kHandSize, "bidding with a hand not of five cards");
-        Expect(m_action["order_up"].toBool() || m_action["pass"].toBool(), "an order-up panel answered with neither order up nor pass");
+        Expect(m_action["order_up"].toBool() || m_action["pass"].toBool(),
+               "an order-up panel answered with neither order up nor pass");
     }
 
     void JudgeNameTrump()
@@ -142,11 +145,13 @@ private:
         const int turnedDown = m_decision["up_card"].toObject()["suit"].toInt();
         Expect(!offered.contains(turnedDown), "the name-trump panel offers the turned-down suit");
         if (m_action["pass"].toBool()) {
-            Expect(m_decision["pass_offered"].toBool(), "passing where the panel offered no pass (the dealer is stuck)");
+            Expect(m_decision["pass_offered"].toBool(),
+                   "passing where the panel offered no pass (the dealer is stuck)");
             return;
         }
         const int named = m_action["suit"].toInt();
-        Expect(named != 0 && offered.contains(named), "naming suit " + std::to_string(named) + ", which the panel did not offer");
+        Expect(named != 0 && offered.contains(named),
+               "naming suit " + std::to_string(named) + ", which the panel did not offer");
     }
 
     void JudgeDiscard()
@@ -172,10 +177,13 @@ private:
         const bool canFollow = led && std::any_of(m_hand.begin(), m_hand.end(), [&](const HandCard& card) {
                                    return EffectiveSuit(card.card, trump) == ledSuit;
                                });
-        const auto follows = [&](const LoggedCard& card) { return !canFollow || EffectiveSuit(card, trump) == ledSuit; };
-        Expect(follows(played->card), "playing " + CardText(played->card) + " without following suit " + std::to_string(ledSuit));
-        const bool flagsFollowSuit = std::all_of(m_hand.begin(), m_hand.end(),
-                                                 [&](const HandCard& card) { return card.playable == follows(card.card); });
+        const auto follows = [&](const LoggedCard& card) {
+            return !canFollow || EffectiveSuit(card, trump) == ledSuit;
+        };
+        Expect(follows(played->card),
+               "playing " + CardText(played->card) + " without following suit " + std::to_string(ledSuit));
+        const bool flagsFollowSuit = std::all_of(
+            m_hand.begin(), m_hand.end(), [&](const HandCard& card) { return card.playable == follows(card.card); });
         Expect(flagsFollowSuit, "the table's playable flags disagree with following suit " + std::to_string(ledSuit));
     }
 
@@ -211,7 +219,7 @@ bool IsFirstHalfOfCardDoubleClick(const QJsonObject& click, const QJsonObject* n
 
 }  // namespace
 
-SiteLogVerdict JudgeSiteLog(std::string_view logText)
+SiteLogVerdict JudgeSiteLog(std::string_view logText, LogState state)
 {
     SiteLogVerdict verdict;
     const auto lines = CompleteLines(logText);
@@ -230,7 +238,11 @@ SiteLogVerdict JudgeSiteLog(std::string_view logText)
                 fault(what);
         } else if (type == "ignored_click") {
             ++verdict.ignoredClicks;
-            const QJsonObject* next = i + 1 < lines.size() ? &lines[i + 1].second : nullptr;
+            const bool last = i + 1 == lines.size();
+            const QJsonObject* next = last ? nullptr : &lines[i + 1].second;
+            verdict.clickPending = last && entry["click"].toString() == "single" && CardOf(entry["hand_card"]);
+            if (verdict.clickPending && state == LogState::kStillWritten)
+                continue;
             if (!IsFirstHalfOfCardDoubleClick(entry, next))
                 fault("the site ignored a click that was not the first half of a double click on a card");
         } else {
@@ -238,13 +250,6 @@ SiteLogVerdict JudgeSiteLog(std::string_view logText)
         }
     }
     return verdict;
-}
-
-int GamesEnded(std::string_view logText)
-{
-    const auto lines = CompleteLines(logText);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [](const auto& line) { return line.second["type"].toString() == "game_end"; }));
 }
 
 }  // namespace e2e

@@ -15,15 +15,20 @@ struct SiteLogVerdict {
     int games = 0;
     int won = 0;
     int ignoredClicks = 0;
+    // The last line is an ignored single click on a card whose play a log still being written
+    // may yet bring.
+    bool clickPending = false;
     // One line per fault found, with the log line it was found in; empty for a clean run.
     std::vector<std::string> faults;
 };
 
+enum class LogState {
+    kStillWritten,  // play goes on: an ignored click last in the log is pending, not a fault
+    kFinished,
+};
+
 // Judges the complete lines of the log; a last line without its line break is still being
 // written and is left out.
-SiteLogVerdict JudgeSiteLog(std::string_view logText);
-
-// The number of games the log's complete lines say have ended.
-int GamesEnded(std::string_view logText);
+SiteLogVerdict JudgeSiteLog(std::string_view logText, LogState state = LogState::kFinished);
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,21 @@ TEST(SiteLogJudge, ACleanLogHasNoFaultAndGivesTheCounts)
 
 TEST(SiteLogJudge, ALineStillBeingWrittenIsNotJudged)
 {
-    const SiteLogVerdict verdict = JudgeSiteLog(LogOf({kWon}) + kPlay.substr(0, 40));
+    const SiteLogVerdict verdict = JudgeSiteLog(LogOf({kWon, kLost}) + kWon.substr(0, 20));
     EXPECT_TRUE(verdict.faults.empty());
-    EXPECT_EQ(GamesEnded(LogOf({kWon, kLost}) + kWon.substr(0, 20)), 2);
+    EXPECT_EQ(verdict.games, 2);
+}
+
+TEST(SiteLogJudge, AClickLastInALogStillBeingWrittenIsPendingNotAFault)
+{
+    const std::string log = LogOf({kOrderUpPass, kClickOnPlayedCard});
+    const SiteLogVerdict playing = JudgeSiteLog(log, LogState::kStillWritten);
+    EXPECT_TRUE(playing.faults.empty());
+    EXPECT_TRUE(playing.clickPending);
+    EXPECT_FALSE(JudgeSiteLog(log, LogState::kFinished).faults.empty());
+    EXPECT_FALSE(JudgeSiteLog(LogOf({kClickOnPlayedCard, kPlay}), LogState::kStillWritten).clickPending);
+    const std::string strayClick = Replaced(kClickOnPlayedCard, R"({"rank":9,"suit":2}})", "null}");
+    EXPECT_FALSE(JudgeSiteLog(LogOf({kOrderUpPass, strayClick}), LogState::kStillWritten).faults.empty());
 }
 
 struct PlantedFault {
@@ -80,7 +93,9 @@ struct PlantedFault {
     const char* found;  // part of the fault's line that the judge must give
 };
 
-class SiteLogJudgeFaults : public ::testing::TestWithParam<PlantedFault> {};
+void PrintTo(const PlantedFault& fault, std::ostream* out) { *out << fault.name; }
+
+class SiteLogJudgeFaults : public ::testing::TestWithParam<PlantedFault> { };
 
 TEST_P(SiteLogJudgeFaults, AreFound)
 {
@@ -99,24 +114,45 @@ const std::string kPlayWithoutFollowing =
 INSTANTIATE_TEST_SUITE_P(
     Planted, SiteLogJudgeFaults,
     ::testing::Values(
-        PlantedFault{"CardNotPlayable", {Replaced(kPlay, R"("action":{"card":{"rank":9,"suit":2}})",
-                                                  R"("action":{"card":{"rank":11,"suit":4}})")}, "as not playable"},
-        PlantedFault{"CardNotInHand", {Replaced(kPlay, R"("action":{"card":{"rank":9,"suit":2}})",
-                                                R"("action":{"card":{"rank":12,"suit":2}})")}, "a card not in the hand"},
+        PlantedFault{
+            "CardNotPlayable",
+            {Replaced(kPlay, R"("action":{"card":{"rank":9,"suit":2}})", R"("action":{"card":{"rank":11,"suit":4}})")},
+            "as not playable"},
+        PlantedFault{
+            "CardNotInHand",
+            {Replaced(kPlay, R"("action":{"card":{"rank":9,"suit":2}})", R"("action":{"card":{"rank":12,"suit":2}})")},
+            "a card not in the hand"},
         PlantedFault{"NotFollowingTrumpLedWithTheLeftBowerHeld", {kPlayWithoutFollowing}, "without following suit 3"},
-        PlantedFault{"PlayNotSouthsTurn", {Replaced(kPlay, R"("south":{"rank":1,"suit":0})", R"("south":null)")}, "not south's turn"},
-        PlantedFault{"IgnoredDoubleClick", {Replaced(kClickOnPlayedCard, R"("single")", R"("double")"), kPlay}, "not the first half"},
-        PlantedFault{"IgnoredClickOffTheCards", {Replaced(kClickOnPlayedCard, R"({"rank":9,"suit":2}})", "null}"), kPlay}, "not the first half"},
+        PlantedFault{"PlayNotSouthsTurn",
+                     {Replaced(kPlay, R"("south":{"rank":1,"suit":0})", R"("south":null)")},
+                     "not south's turn"},
+        PlantedFault{"IgnoredDoubleClick",
+                     {Replaced(kClickOnPlayedCard, R"("single")", R"("double")"), kPlay},
+                     "not the first half"},
+        PlantedFault{"IgnoredClickOffTheCards",
+                     {Replaced(kClickOnPlayedCard, R"({"rank":9,"suit":2}})", "null}"), kPlay},
+                     "not the first half"},
         PlantedFault{"IgnoredClickNotFollowedByItsPlay", {kClickOnPlayedCard, kOrderUpPass}, "not the first half"},
         PlantedFault{"IgnoredClickOnAnotherCard",
-                     {Replaced(kClickOnPlayedCard, R"({"rank":9,"suit":2}})", R"({"rank":10,"suit":1}})"), kPlay}, "not the first half"},
+                     {Replaced(kClickOnPlayedCard, R"({"rank":9,"suit":2}})", R"({"rank":10,"suit":1}})"), kPlay},
+                     "not the first half"},
         PlantedFault{"IgnoredClickLast", {kPlay, kClickOnPlayedCard}, "not the first half"},
-        PlantedFault{"NamingTheTurnedDownSuit", {Replaced(kNameHearts, R"("action":{"suit":2})", R"("action":{"suit":4})")}, "naming suit 4"},
-        PlantedFault{"NamingASuitNotOffered", {Replaced(kNameHearts, R"("offered":[1,2,3])", R"("offered":[1,3])")}, "naming suit 2"},
-        PlantedFault{"PassingWhenStuck", {Replaced(Replaced(kNameHearts, R"("action":{"suit":2})", R"("action":{"pass":true})"),
-                                                   R"("pass_offered":true)", R"("pass_offered":false)")}, "the dealer is stuck"},
-        PlantedFault{"OrderUpWithoutThePanel", {Replaced(kOrderUpPass, R"("pass_offered":true)", R"("pass_offered":false)")}, "without the order-up panel"},
-        PlantedFault{"DiscardFromFiveCards", {Replaced(kDiscard, R"(,{"rank":12,"suit":3,"playable":true})", "")}, "not of six cards"},
+        PlantedFault{"NamingTheTurnedDownSuit",
+                     {Replaced(kNameHearts, R"("action":{"suit":2})", R"("action":{"suit":4})")},
+                     "naming suit 4"},
+        PlantedFault{"NamingASuitNotOffered",
+                     {Replaced(kNameHearts, R"("offered":[1,2,3])", R"("offered":[1,3])")},
+                     "naming suit 2"},
+        PlantedFault{"PassingWhenStuck",
+                     {Replaced(Replaced(kNameHearts, R"("action":{"suit":2})", R"("action":{"pass":true})"),
+                               R"("pass_offered":true)", R"("pass_offered":false)")},
+                     "the dealer is stuck"},
+        PlantedFault{"OrderUpWithoutThePanel",
+                     {Replaced(kOrderUpPass, R"("pass_offered":true)", R"("pass_offered":false)")},
+                     "without the order-up panel"},
+        PlantedFault{"DiscardFromFiveCards",
+                     {Replaced(kDiscard, R"(,{"rank":12,"suit":3,"playable":true})", "")},
+                     "not of six cards"},
         PlantedFault{"NotALogLine", {R"({"type":"something"})"}, "not a line of the site"},
         PlantedFault{"NotJson", {"Games: 2"}, "not a line of the site"}),
     [](const ::testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.name); });

@@ -166,7 +166,7 @@ void SoakSession::CloseGameWindow()
 {
     const char* fault = "close the game window";
     const auto faultAt = Clock::now();
-    m_closedTableLogs.push_back(m_table->LogText());
+    SetTableAside();
     m_table.reset();
     if (!ExpectStop(fault, faultAt, faultAt, kStopBound))
         return;

@@ -153,7 +153,7 @@ bool SoakSession::Start()
 bool SoakSession::StartTable()
 {
     if (m_table)
-        m_closedTableLogs.push_back(m_table->LogText());
+        SetTableAside();
     const std::filesystem::path folder = m_folder.Path() / ("table-" + std::to_string(++m_tablesStarted));
     std::filesystem::create_directory(folder);
     const auto seed = static_cast<std::uint64_t>(6 + m_tablesStarted);
@@ -201,15 +201,15 @@ void SoakSession::Finish()
 {
     if (m_assistantWindow && !m_assistantWindow->PressButton(e2e::kStopButtonFaces, kButtonTimeout))
         Problem("the Stop button could not be pressed at the end");
-    if (m_table)
-        m_closedTableLogs.push_back(m_table->LogText());
-    for (const std::string& log : m_closedTableLogs) {
-        const e2e::SiteLogVerdict verdict = e2e::JudgeSiteLog(log);
-        m_figures.games += verdict.games;
-        m_figures.decisions += verdict.decisions;
-        m_figures.ignoredClicks += verdict.ignoredClicks;
-        for (const std::string& fault : verdict.faults)
-            Problem("the site's log: " + fault);
+    // A table closed during play may end its log with the first half of a double click that the
+    // close cut off; the last table's log settles once play has stopped.
+    for (const std::string& log : m_closedTableLogs)
+        Judge(e2e::JudgeSiteLog(log, e2e::LogState::kStillWritten));
+    if (m_table) {
+        constexpr auto kLogSettleTimeout = 5s;
+        e2e::WaitUntil([&] { return !e2e::JudgeSiteLog(m_table->LogText(), e2e::LogState::kStillWritten).clickPending; },
+                       kLogSettleTimeout);
+        Judge(e2e::JudgeSiteLog(m_table->LogText(), e2e::LogState::kFinished));
     }
     if (m_floor)
         m_figures.strayClicks = m_floor->Presses() - m_driverPresses;
@@ -218,6 +218,22 @@ void SoakSession::Finish()
     if (m_assistant && !m_assistant->Running())
         Problem("the assistant was not running at the end:\n" + m_assistant->Output());
     KeepFilesForInspection();
+}
+
+void SoakSession::Judge(const e2e::SiteLogVerdict& verdict)
+{
+    m_figures.games += verdict.games;
+    m_figures.decisions += verdict.decisions;
+    m_figures.ignoredClicks += verdict.ignoredClicks;
+    for (const std::string& fault : verdict.faults)
+        Problem("the site's log: " + fault);
+}
+
+void SoakSession::SetTableAside()
+{
+    std::string log = m_table->LogText();
+    m_closedTableGames += e2e::JudgeSiteLog(log, e2e::LogState::kStillWritten).games;
+    m_closedTableLogs.push_back(std::move(log));
 }
 
 void SoakSession::ExpectResume(const char* fault, Clock::time_point clearedAt, int before,
@@ -331,10 +347,8 @@ int SoakSession::Decisions() const { return m_table ? DecisionsIn(m_table->LogTe
 
 int SoakSession::GamesEnded() const
 {
-    int games = m_table ? e2e::GamesEnded(m_table->LogText()) : 0;
-    for (const std::string& log : m_closedTableLogs)
-        games += e2e::GamesEnded(log);
-    return games;
+    const int games = m_table ? e2e::JudgeSiteLog(m_table->LogText(), e2e::LogState::kStillWritten).games : 0;
+    return m_closedTableGames + games;
 }
 
 std::optional<RECT> SoakSession::TableRect() const { return m_user.WindowRect(m_tableWindow); }

@@ -17,6 +17,7 @@
 #include "child_process.h"
 #include "practice_table_program.h"
 #include "screen_user.h"
+#include "site_log_judge.h"
 
 #include "platform/x11/x11_desktop.h"
 
@@ -61,6 +62,10 @@ private:
     bool AwaitFirstGame();
     void PlayOn(std::chrono::milliseconds duration);
     void Finish();
+    // The current table's log kept, and its games counted, before the table goes.
+    void SetTableAside();
+    // A site log's verdict added to the figures, its faults to the problems.
+    void Judge(const e2e::SiteLogVerdict& verdict);
 
     // Faults play rides out.
     void MoveGameWindow();
@@ -128,6 +133,7 @@ private:
     int m_tablesStarted = 0;
     std::size_t m_placesUsed = 0;  // places of kTablePlaces handed out so far
     std::vector<std::string> m_closedTableLogs;
+    int m_closedTableGames = 0;
     std::unique_ptr<e2e::AssistantProgram> m_assistant;
     std::unique_ptr<e2e::AssistantWindow> m_assistantWindow;
     HWND m_assistantHwnd = kNoWindow;

@@ -4,9 +4,9 @@
 // Thread rule: one thread owns the object; the text getters only read the files.
 #pragma once
 
-#include <sys/types.h>
+#include "child_process.h"
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,19 +16,16 @@ class PracticeTableProgram {
 public:
     // Starts the program at `path` with `arguments` and "--log" naming the folder's log file.
     PracticeTableProgram(const std::string& path, const std::vector<std::string>& arguments);
-    ~PracticeTableProgram();
-    PracticeTableProgram(const PracticeTableProgram&) = delete;
-    PracticeTableProgram& operator=(const PracticeTableProgram&) = delete;
 
     // Whether the folder was made and the program started.
-    bool Started() const { return pid_ > 0; }
+    bool Started() const { return process_ && process_->Started(); }
     // What the program has written so far to its decision log and to its error output.
     std::string LogText() const;
     std::string ErrorText() const;
 
 private:
-    std::filesystem::path folder_;
-    pid_t pid_ = -1;
+    e2e::TemporaryFolder folder_{"euchre-reading"};
+    std::unique_ptr<e2e::ChildProcess> process_;  // ends before the folder goes
 };
 
 }  // namespace platform::x11::testing

@@ -51,9 +51,12 @@ TEST(ClickMap, EveryBoxButtonActsAtTheGamePointThatAnswersIt)
         {BoxKind::kFixedOk, {377, 279}, SiteAction{}},
         {BoxKind::kFixedOk, {419, 279}, SiteAction{}},
     };
-    for (const Case& test : cases) {
-        EXPECT_EQ(ActionAt(WithBox(test.box), test.game, ClickKind::kSingle), test.expected)
-            << "box " << static_cast<int>(test.box) << " at (" << test.game.x << ", " << test.game.y << ")";
+    // The second click of a quick pair acts as a click too, as a browser's page takes it.
+    for (const ClickKind kind : {ClickKind::kSingle, ClickKind::kDouble}) {
+        for (const Case& test : cases) {
+            EXPECT_EQ(ActionAt(WithBox(test.box), test.game, kind), test.expected)
+                << "box " << static_cast<int>(test.box) << " at (" << test.game.x << ", " << test.game.y << ")";
+        }
     }
 }
 
@@ -101,9 +104,10 @@ TEST(ClickMap, BiddingPanelButtonsActAtTheirClickPoints)
         {stuck, {241, 60}, SiteAction{}},
         {stuck, {184, 60}, SiteAction::NameSuit(kSpades)},
     };
-    for (const Case& test : cases) {
-        EXPECT_EQ(ActionAt(test.view, test.game, ClickKind::kSingle), test.expected)
-            << "(" << test.game.x << ", " << test.game.y << ")";
+    for (const ClickKind kind : {ClickKind::kSingle, ClickKind::kDouble}) {
+        for (const Case& test : cases) {
+            EXPECT_EQ(ActionAt(test.view, test.game, kind), test.expected) << "(" << test.game.x << ", " << test.game.y << ")";
+        }
     }
 }
 
