@@ -35,7 +35,6 @@ constexpr auto kWindowStateTimeout = 5s;
 // The board's status while it sees no table: the game window minimised or hidden, or the user
 // holding the mouse button.
 constexpr char kWaiting[] = " Waiting";
-constexpr std::chrono::milliseconds kButtonTimeout = 20s;
 constexpr auto kPauseBetweenStopAndAutoplay = 1s;
 
 }  // namespace
@@ -120,8 +119,7 @@ bool SoakSession::ResizeTable(SIZE size)
 void SoakSession::StopAndAutoplay()
 {
     const char* fault = "press Stop, then Autoplay";
-    if (!m_assistantWindow->PressButton(e2e::kStopButtonFaces, kButtonTimeout) ||
-        !m_assistantWindow->AwaitButton(e2e::kStartButtonFaces, kButtonTimeout))
+    if (!PressButtonUntil(e2e::kStopButtonFaces, e2e::kStartButtonFaces))
         return Problem("the Stop button could not be found or did not stop automatic play");
     std::this_thread::sleep_for(kPauseBetweenStopAndAutoplay);
     const int before = Decisions();

@@ -88,12 +88,12 @@ SoakSession::SoakSession(const SoakPlan& plan) : m_plan(plan), m_desktop(OpenDes
 
 SoakFigures SoakSession::Run()
 {
-    if (Start() && AwaitFirstGame()) {
-        if (const std::optional<long> rss = ResidentKilobytes(m_assistant->Pid()))
-            m_figures.rssStartKb = *rss;
+    // The faults come from the start, so that the program has met each of them by the end of the
+    // first game, where its memory is first measured.
+    if (Start()) {
         std::size_t injected = 0;
         const std::size_t faultsToInject = kFaults.size() * static_cast<std::size_t>(m_plan.rounds);
-        while ((injected < faultsToInject || GamesEnded() < m_plan.games) && m_figures.problems.empty()) {
+        while (injected < faultsToInject && m_figures.problems.empty()) {
             const Fault& fault = kFaults[injected % kFaults.size()];
             ++m_figures.faultsInjected[fault.name];
             Note(std::string("fault: ") + fault.name);
@@ -101,11 +101,27 @@ SoakFigures SoakSession::Run()
             ++injected;
             PlayOn(m_plan.playBetweenFaults);
         }
-        if (const std::optional<long> rss = ResidentKilobytes(m_assistant->Pid()))
-            m_figures.rssEndKb = *rss;
+        // Closing the game window ends the game in progress: the games come after the faults.
+        while (GamesEnded() < m_plan.games && m_figures.problems.empty())
+            PlayOn(m_plan.playBetweenFaults);
+        if (m_figures.problems.empty() && AwaitFirstGame()) {
+            MeasureMemoryAtFirstGame();
+            if (const std::optional<long> rss = ResidentKilobytes(m_assistant->Pid()))
+                m_figures.rssEndKb = *rss;
+        }
     }
     Finish();
     return m_figures;
+}
+
+void SoakSession::MeasureMemoryAtFirstGame()
+{
+    if (m_figures.rssStartKb != 0 || GamesEnded() < 1)
+        return;
+    if (const std::optional<long> rss = ResidentKilobytes(m_assistant->Pid())) {
+        m_figures.rssStartKb = *rss;
+        Note("the first game has ended; the program's resident memory: " + std::to_string(*rss) + " kB");
+    }
 }
 
 bool SoakSession::Start()
@@ -186,6 +202,7 @@ void SoakSession::PlayOn(std::chrono::milliseconds duration)
             Problem(m_assistant->Running() ? "the practice table ended" : "the assistant ended");
             return;
         }
+        MeasureMemoryAtFirstGame();
         if (const int now = Decisions(); now != decisions) {
             decisions = now;
             lastDecision = Clock::now();
@@ -199,7 +216,7 @@ void SoakSession::PlayOn(std::chrono::milliseconds duration)
 
 void SoakSession::Finish()
 {
-    if (m_assistantWindow && !m_assistantWindow->PressButton(e2e::kStopButtonFaces, kButtonTimeout))
+    if (m_assistantWindow && !PressButtonUntil(e2e::kStopButtonFaces, e2e::kStartButtonFaces))
         Problem("the Stop button could not be pressed at the end");
     // A table closed during play may end its log with the first half of a double click that the
     // close cut off; the last table's log settles once play has stopped.
@@ -307,12 +324,28 @@ void SoakSession::ExpectWindowLeftAlone(const char* fault, Clock::time_point fau
 
 bool SoakSession::PressAutoplay()
 {
-    if (!m_assistantWindow->PressButton(e2e::kStartButtonFaces, kButtonTimeout) ||
-        !m_assistantWindow->AwaitButton(e2e::kStopButtonFaces, kButtonTimeout)) {
+    if (!PressButtonUntil(e2e::kStartButtonFaces, e2e::kStopButtonFaces)) {
         Problem("the Autoplay button could not be found or did not start automatic play");
         return false;
     }
     return true;
+}
+
+bool SoakSession::PressButtonUntil(const std::vector<int>& pressFaces, const std::vector<int>& awaitFaces)
+{
+    // The user and the program share one pointer: a press made while the program's click
+    // sequence has the pointer elsewhere misses, and the user, seeing nothing change, presses
+    // again.
+    constexpr int kAttempts = 3;
+    constexpr auto kButtonChangeTimeout = 5s;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!m_assistantWindow->PressButton(pressFaces, kButtonTimeout))
+            return false;
+        if (m_assistantWindow->AwaitButton(awaitFaces, kButtonChangeTimeout))
+            return true;
+        Note("a press of a button of the program did not take; pressed again");
+    }
+    return false;
 }
 
 void SoakSession::Problem(const std::string& text)

@@ -60,6 +60,8 @@ private:
     bool Start();
     bool StartTable();
     bool AwaitFirstGame();
+    // The program's memory, measured once: when the first game has ended.
+    void MeasureMemoryAtFirstGame();
     void PlayOn(std::chrono::milliseconds duration);
     void Finish();
     // The current table's log kept, and its games counted, before the table goes.
@@ -103,6 +105,9 @@ private:
     void ExpectWindowLeftAlone(const char* fault, Clock::time_point faultAt,
                                const std::function<bool()>& asLeft);
     bool PressAutoplay();
+    // Presses the button that shows one of `pressFaces` until it shows one of `awaitFaces`
+    // (bounded); true when it came to show one.
+    bool PressButtonUntil(const std::vector<int>& pressFaces, const std::vector<int>& awaitFaces);
     // Autoplay pressed again after a fault that stopped play, and play going on.
     void ResumeAfterStop(const char* fault);
     void Problem(const std::string& text);

@@ -1,7 +1,7 @@
 // The soak: the real assistant in automatic play at the practice-table window on an X server with
 // a window manager, while a driver moves, covers, resizes, minimises, hides and closes the game
 // window, presses Stop and Autoplay and holds the mouse button down (see SoakSession). The run
-// prints its figures. EUCHRE_SOAK_KEEP_DIR keeps its files (see SoakSession). EUCHRE_SOAK_GAMES sets the least number of games (1 unless set) and
+// prints its figures. EUCHRE_SOAK_KEEP_DIR keeps its files (see SoakSession). EUCHRE_SOAK_GAMES sets the least number of games (1 unless set; CTest runs 2) and
 // EUCHRE_SOAK_ROUNDS how often each fault is injected at least (1 unless set); EUCHRE_SOAK_GAP_S
 // the seconds of play between two faults (5 unless set); EUCHRE_SOAK_ASSISTANT another build of
 // the assistant program to run.
