@@ -1,6 +1,7 @@
 // The practice table as a window program, for watching and for the end-to-end run.
 //   practice_table [--seed N] [--log FILE] [--box-rate R] [--pace-ms MS] [--trick-ms MS] [--box-ms MS]
-//                  [--size WxH]
+//                  [--size WxH] [--resizable]
+#include "site/render/table_renderer.h"
 #include "site/session/engine_command_line.h"
 #include "site/window/practice_table_widget.h"
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const site::EngineCommandLine engineOptions(parser);
     const QCommandLineOption sizeOption("size", "Size of the window, as a browser window's.", "WxH", "1000x750");
-    parser.addOption(sizeOption);
+    const QCommandLineOption resizableOption("resizable", "Let the window take any size, as a browser's does.");
+    parser.addOptions({sizeOption, resizableOption});
     parser.process(application);
 
     const std::optional<site::EngineOptions> options = engineOptions.Options(parser, "practice_table");
@@ -55,6 +57,11 @@ int main(int argc, char** argv)
     if (!engineOptions.OpenLog(parser, "practice_table", log)) return 1;
 
     site::PracticeTableWidget window(*options, log.get(), *windowSize);
+    if (parser.isSet(resizableOption)) {
+        window.setMinimumSize(1, 1);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window.resize(windowSize->cx, windowSize->cy);
+    }
     window.show();
     return QApplication::exec();
 }

@@ -27,6 +27,7 @@ public:
 
     bool Started() const { return m_process && m_process->Started(); }
     bool Running() { return m_process && m_process->Running(); }
+    pid_t Pid() const { return m_process ? m_process->Pid() : -1; }
     std::string Output() const { return m_process ? m_process->Output() : std::string(); }
     // Why it could not be placed or started; empty when it was.
     const std::string& Problem() const { return m_problem; }

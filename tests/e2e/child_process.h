@@ -30,6 +30,8 @@ public:
     static constexpr std::chrono::seconds kEndTimeout{5};
 
     bool Started() const { return m_pid > 0; }
+    // The process's id (its group's too); -1 when it could not be started.
+    pid_t Pid() const { return m_pid; }
     // True while the program has not ended (it is reaped when it has).
     bool Running();
     // What the program has written to its output file so far.

@@ -12,6 +12,7 @@ ProgramStart StartOf(const std::filesystem::path& program, const PracticeTableSe
     // The X11 toolkit option that places a program's first window.
     arguments.insert(arguments.end(), {"-geometry", "+" + std::to_string(settings.windowAt.x) + "+" +
                                                         std::to_string(settings.windowAt.y)});
+    if (settings.resizable) arguments.push_back("--resizable");
     return ProgramStart{
         .program = program,
         .arguments = arguments,

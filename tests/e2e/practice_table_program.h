@@ -21,6 +21,7 @@ struct PracticeTableSettings {
     int trickShowMs = 1500;    // a finished trick on show
     int boxTimeoutMs = 3000;   // a box without a button up
     POINT windowAt{900, 100};  // where the window's inside goes on the screen
+    bool resizable = false;    // the window takes any size (the table stays at its place in it)
 };
 
 // The engine's command-line arguments for the settings, with the site's log at `logFile`.
@@ -36,6 +37,7 @@ public:
     std::string WindowTitle() const override { return "Practice Table"; }
     std::string LogText() const override { return FileText(m_logFile); }
     std::string Output() const override { return m_process.Output(); }
+    pid_t Pid() const { return m_process.Pid(); }
 
 private:
     std::filesystem::path m_logFile;

@@ -1,0 +1,149 @@
+// A soak run: the assistant in automatic play at the practice-table window for many games while
+// a driver does to the desktop what its user does: moves, covers and resizes the game window,
+// presses Stop and Autoplay, minimises, hides and closes the game window and holds the mouse
+// button down. Faults that play must ride out are followed by play within a bound; faults that
+// must stop play stop it within a bound, with no click sent meanwhile and the game window left
+// as the user left it; the driver then undoes the fault, presses Autoplay and play goes on.
+// Under every window lies a window of the soak's own that counts the clicks landing outside.
+// Thread rule: the thread of the process's QGuiApplication.
+#pragma once
+
+#include "click_catcher.h"
+#include "soak_figures.h"
+#include "status_pane.h"
+
+#include "assistant_program.h"
+#include "assistant_window.h"
+#include "child_process.h"
+#include "practice_table_program.h"
+#include "screen_user.h"
+#include "site_log_judge.h"
+
+#include "platform/x11/x11_desktop.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+struct SoakPlan {
+    std::filesystem::path assistantProgram;
+    std::filesystem::path tableProgram;
+    int games = 1;   // play goes on until at least this many games have ended
+    int rounds = 1;  // every fault is injected this many times at least
+    // Play between two faults.
+    std::chrono::seconds playBetweenFaults{5};
+};
+
+class SoakSession {
+public:
+    explicit SoakSession(const SoakPlan& plan);
+
+    // Runs the whole soak; the figures hold its problems.
+    SoakFigures Run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Fault {
+        const char* name;
+        void (SoakSession::*inject)();
+    };
+    static const std::vector<Fault> kFaults;
+
+    // Set-up, and the end of the run.
+    bool Start();
+    bool StartTable();
+    bool AwaitFirstGame();
+    // The program's memory, measured once: when the first game has ended.
+    void MeasureMemoryAtFirstGame();
+    void PlayOn(std::chrono::milliseconds duration);
+    void Finish();
+    // The current table's log kept, and its games counted, before the table goes.
+    void SetTableAside();
+    // A site log's verdict added to the figures, its faults to the problems.
+    void Judge(const e2e::SiteLogVerdict& verdict);
+
+    // Faults play rides out.
+    void MoveGameWindow();
+    void CoverGameWindow();
+    void ResizeGameWindowByOnePixel();
+    void ResizeGameWindowALot();
+    // Resizes the game window's inside and waits until it has the size; false when it did not.
+    bool ResizeTable(SIZE size);
+    void StopAndAutoplay();
+    // Faults that stop play.
+    void MinimiseGameWindow();
+    void HideGameWindow();
+    void CloseGameWindow();
+    void HoldMouseButton();
+    // A change of the game window's state that must stop play: made, checked, undone.
+    struct WindowStateChange {
+        const char* name;
+        std::function<bool()> inject;
+        std::function<bool()> inForce;  // the window is in the state the fault put it in
+        std::function<bool()> undo;
+        const char* status;  // what the first status pane shows once play has stopped
+    };
+    void WindowStateFault(const WindowStateChange& change);
+
+    // Checks: play goes on within the bound after `clearedAt`, with decisions beyond `before`.
+    void ExpectResume(const char* fault, Clock::time_point clearedAt, int before,
+                      std::chrono::milliseconds bound);
+    // Play stops within the bound after `faultAt` and the site logs no decision from `quietFrom` on
+    // until it has stopped. The time from the fault to the stop; empty when play did not stop.
+    std::optional<std::chrono::milliseconds> ExpectStop(const char* fault, Clock::time_point faultAt, Clock::time_point quietFrom,
+                    std::chrono::milliseconds bound);
+    // The first status pane shows `expected` soon after play has stopped (bounded wait).
+    void ExpectStatus(const char* fault, const std::string& expected);
+    // The game window still as the fault left it a keep-in-front period after the fault.
+    void ExpectWindowLeftAlone(const char* fault, Clock::time_point faultAt,
+                               const std::function<bool()>& asLeft);
+    bool PressAutoplay();
+    // Presses the button that shows one of `pressFaces` until it shows one of `awaitFaces`
+    // (bounded); true when it came to show one.
+    bool PressButtonUntil(const std::vector<int>& pressFaces, const std::vector<int>& awaitFaces);
+    // Autoplay pressed again after a fault that stopped play, and play going on.
+    void ResumeAfterStop(const char* fault);
+    void Problem(const std::string& text);
+    // A line of the run's journal, stamped with the time since the start.
+    void Note(const std::string& text);
+    // With EUCHRE_SOAK_KEEP_DIR set, the journal, the site's logs and the programs' output are
+    // copied into that folder at the end of the run.
+    void KeepFilesForInspection() const;
+
+    int Decisions() const;
+    int GamesEnded() const;
+    std::optional<RECT> TableRect() const;
+    // The next place for the game window's inside that keeps it clear of the assistant's window.
+    POINT NextTablePlace();
+    POINT FreeScreenPoint() const;
+
+    SoakPlan m_plan;
+    Clock::time_point m_startedAt = Clock::now();
+    std::ostringstream m_journal;
+    SoakFigures m_figures;
+    e2e::ScreenUser m_user;
+    std::unique_ptr<platform::x11::X11Desktop> m_desktop;  // the driver's own view of the windows
+    e2e::TemporaryFolder m_folder;
+    std::unique_ptr<ClickCatcher> m_floor;  // under every window, over the whole screen
+    int m_driverPresses = 0;                // presses the driver itself made on the floor
+    std::unique_ptr<e2e::PracticeTableProgram> m_table;
+    HWND m_tableWindow = kNoWindow;
+    int m_tablesStarted = 0;
+    std::size_t m_placesUsed = 0;  // places of kTablePlaces handed out so far
+    std::vector<std::string> m_closedTableLogs;
+    int m_closedTableGames = 0;
+    std::unique_ptr<e2e::AssistantProgram> m_assistant;
+    std::unique_ptr<e2e::AssistantWindow> m_assistantWindow;
+    HWND m_assistantHwnd = kNoWindow;
+    StatusPaneReader m_statusPane;
+    RECT m_assistantRect{};
+};
+
+}  // namespace soak
