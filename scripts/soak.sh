@@ -23,4 +23,4 @@ done
 build_dir="$(scripts/build.sh --targets "soak_tests practice_table euchre_assistant" | tail -n 1)"
 EUCHRE_SOAK_GAMES="$games" EUCHRE_SOAK_ROUNDS="$rounds" EUCHRE_SOAK_GAP_S="$gap_s" EUCHRE_SOAK_KEEP_DIR="$keep" \
   QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 \
-  bash tests/x11/run_under_xvfb.sh --wm openbox -- "$build_dir/tests/soak/soak_tests"
+  bash tests/x11/run_under_xvfb.sh --wm openbox --dpi 96 -- "$build_dir/tests/soak/soak_tests"

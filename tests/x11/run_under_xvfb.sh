@@ -3,19 +3,22 @@
 # both down afterwards. The server picks a free display number itself (-displayfd); the script
 # waits until the server answers and the manager has announced itself, never a fixed time.
 #
-#   run_under_xvfb.sh [--wm openbox] [--depth 24] [--size 1920x1080] -- command [arguments...]
+#   run_under_xvfb.sh [--wm openbox] [--depth 24] [--size 1920x1080] [--dpi N] -- command [arguments...]
 #
+# --dpi sets the resolution the server reports (its default gives about 100 dots per inch).
 # The command sees DISPLAY, EUCHRE_TEST_WM (openbox or none) and EUCHRE_TEST_DEPTH.
 set -euo pipefail
 
 wm=none
 depth=24
 size=1920x1080
+dpi_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --wm) wm="$2"; shift 2 ;;
     --depth) depth="$2"; shift 2 ;;
     --size) size="$2"; shift 2 ;;
+    --dpi) dpi_args=(-dpi "$2"); shift 2 ;;
     --) shift; break ;;
     *) echo "run_under_xvfb.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -43,7 +46,7 @@ trap cleanup EXIT
 # reading and writing keeps the open from blocking; the read itself is bounded.
 mkfifo "$workdir/display"
 exec {display_fd}<>"$workdir/display"
-Xvfb -displayfd "$display_fd" -screen 0 "${size}x${depth}" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${size}x${depth}" "${dpi_args[@]}" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 if ! read -r -t "$startup_timeout_s" -u "$display_fd" display_number; then
   echo "run_under_xvfb.sh: Xvfb did not start:" >&2
