@@ -22,7 +22,12 @@ benchmarks=ON
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+# CI keeps line tables only, which its backtraces need and which compile faster; a build here
+# keeps full debug information.
+debug_args=()
+[ "${CI:-}" = true ] && debug_args=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${debug_args[@]}" \
   -DEUCHRE_SANITIZE="$sanitize" -DEUCHRE_BUILD_BENCHMARKS="$benchmarks" >/dev/null
 target_args=()
 for target in "${targets[@]}"; do target_args+=(--target "$target"); done
