@@ -16,6 +16,9 @@
 
 namespace e2e {
 
+// The title of the assistant's main window.
+inline constexpr char kAssistantTitle[] = "Euchre Assistant";
+
 // The faces of the Start/Stop button: its normal and hover pictures while automatic play is off
 // ("Start") and while it runs ("Stop").
 inline const std::vector<int> kStartButtonFaces{56, 54};

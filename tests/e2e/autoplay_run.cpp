@@ -16,8 +16,6 @@ constexpr auto kButtonTimeout = 20s;
 constexpr auto kCountTimeout = 30s;
 constexpr auto kLogSettleTimeout = 5s;
 constexpr auto kPlayPollInterval = 500ms;
-// The title of the assistant's main window.
-constexpr char kAssistantTitle[] = "Euchre Assistant";
 // Counts tried when reading the board beyond the games the run plays.
 constexpr int kCountMargin = 3;
 

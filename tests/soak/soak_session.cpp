@@ -23,7 +23,6 @@ constexpr auto kFirstGameTimeout = 5min;
 // Play that logs no decision for this long has stalled.
 constexpr auto kStallTimeout = 90s;
 constexpr auto kPollInterval = 100ms;
-constexpr char kAssistantTitle[] = "Euchre Assistant";
 // Places for the game window's inside, tried in turn; those that would overlap the assistant's
 // window or leave the screen are passed over.
 constexpr POINT kTablePlaces[] = {{900, 100}, {600, 260}, {300, 20}, {780, 0}, {450, 150}};
@@ -143,7 +142,7 @@ bool SoakSession::Start()
         Problem(m_assistant->Problem());
         return false;
     }
-    const std::optional<HWND> assistantWindow = m_user.AwaitWindow(kAssistantTitle, kWindowTimeout);
+    const std::optional<HWND> assistantWindow = m_user.AwaitWindow(e2e::kAssistantTitle, kWindowTimeout);
     if (!assistantWindow) {
         Problem("the assistant's window did not show up");
         return false;
