@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <future>
@@ -412,10 +413,17 @@ TEST_F(WorkerTest, HintsAndTheSupervisorRunBesideTheWorker)
     // Enough for the worker to finish a whole cycle, with its double click, that began beside
     // this work: more than the one cycle and the two presses that were under way at the start.
     const auto workerPlayedBeside = [&](int cyclesTaken) { return cyclesTaken >= 2 && presses() >= 3; };
+    // The dialog's timers leave the thread idle between ticks; a loop without those gaps would
+    // hold the update lock almost all the time and starve the worker on a loaded machine. The
+    // deadline only bounds a broken run.
     constexpr int kLeastTicks = 20;
-    constexpr int kMostTicks = 100;
+    constexpr auto kGapBetweenTicks = std::chrono::milliseconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     int cyclesTaken = 0;
-    for (int tick = 0; tick < kMostTicks && (tick < kLeastTicks || !workerPlayedBeside(cyclesTaken)); ++tick) {
+    for (int tick = 0; tick < kLeastTicks || !workerPlayedBeside(cyclesTaken); ++tick) {
+        if (std::chrono::steady_clock::now() > deadline)
+            break;
+        std::this_thread::sleep_for(kGapBetweenTicks);
         // The user-interface thread's timers and buttons.
         worker.m_bPlayMoves = false;  // Show Hint: read and decide, click nothing
         worker.DecideAndAct(true);
