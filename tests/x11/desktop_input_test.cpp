@@ -74,6 +74,49 @@ TEST_F(DesktopInputTest, ClicksReachTheWindowUnderTheCursorAtThatPoint)
     EXPECT_EQ(release.xbutton.button, static_cast<unsigned int>(Button1));
 }
 
+// A window manager's click-to-focus grab (openbox's) holds the pointer on a press until the
+// manager lets the press through; the server keeps the release, and what follows it, until then.
+// A click is over when its release returns: the primary button reads up, and a move sent at once
+// is where the cursor is, and does not take the release away from the press.
+TEST_F(DesktopInputTest, AClickIsOverWhenItsReleaseReturns)
+{
+    struct Case {
+        const char* name;
+        bool swapped;
+        DWORD down;
+        DWORD up;
+    };
+    const Case cases[] = {
+        {"left", false, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+        {"right, the primary when swapped", true, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+    };
+    // The manager lets most presses through before the release comes; a few clicks in a row
+    // make sure that some do not.
+    constexpr int kClicksPerCase = 20;
+    const Window window = client.CreateWindow({.utf8Title = "click and go", .rect = RECT{200, 150, 700, 550}});
+    const POINT away{20, 20};  // outside the window, as where the program puts the cursor back
+    for (const Case& c : cases) {
+        std::optional<ScopedPointerMapping> mapping;
+        SwapButtonsIf(c.swapped, mapping);
+        for (int i = 0; i < kClicksPerCase; ++i) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", click " << i);
+            const POINT offset{40 + 9 * i, 30 + 7 * i};
+            MoveTo(PointIn(window, offset));
+            Click(c.down, c.up);
+            EXPECT_FALSE(AnyButtonDown());
+            MoveTo(away);
+            EXPECT_EQ(desktop().CursorPos(), away);
+
+            XEvent press{};
+            ASSERT_TRUE(client.WaitForEvent(window, ButtonPress, &press));
+            XEvent release{};
+            ASSERT_TRUE(client.WaitForEvent(window, ButtonRelease, &release));
+            EXPECT_EQ((POINT{press.xbutton.x, press.xbutton.y}), offset);
+            EXPECT_EQ((POINT{release.xbutton.x, release.xbutton.y}), offset);
+        }
+    }
+}
+
 TEST_F(DesktopInputTest, OneRecordMovesFirstThenPresses)
 {
     const Window window = client.CreateWindow({.utf8Title = "move and press", .rect = RECT{200, 150, 700, 550}});
