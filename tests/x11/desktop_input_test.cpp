@@ -4,6 +4,9 @@
 
 #include <X11/keysym.h>
 
+#include <array>
+#include <functional>
+
 namespace platform::x11::testing {
 namespace {
 
@@ -11,13 +14,15 @@ constexpr unsigned char kSwapped[] = {3, 2, 1};
 
 class DesktopInputTest : public DesktopTest {
 protected:
-    void MoveTo(POINT screenPoint)
+    // The absolute move record to a screen point.
+    MouseInput MoveRecord(POINT screenPoint)
     {
         const SIZE screen = desktop().ScreenSize();
-        desktop().SendInput(MouseInput{PixelToAbsolute(screenPoint.x, screen.cx),
-                                       PixelToAbsolute(screenPoint.y, screen.cy),
-                                       MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE});
+        return MouseInput{PixelToAbsolute(screenPoint.x, screen.cx), PixelToAbsolute(screenPoint.y, screen.cy),
+                          MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE};
     }
+
+    void MoveTo(POINT screenPoint) { desktop().SendInput(MoveRecord(screenPoint)); }
 
     // Swaps the primary and secondary buttons for the life of `mapping`, when asked to.
     void SwapButtonsIf(bool swapped, std::optional<ScopedPointerMapping>& mapping)
@@ -130,6 +135,47 @@ TEST_F(DesktopInputTest, OneRecordMovesFirstThenPresses)
     ASSERT_TRUE(client.WaitForEvent(window, ButtonPress, &press));
     EXPECT_EQ(press.xbutton.x, 60);
     EXPECT_EQ(press.xbutton.y, 70);
+}
+
+// The program pauses between the events of a click and after the last one, making no other call:
+// each event must be on its way to the server, where other programs see it, when SendInput returns.
+// Only the tests' own connection looks.
+TEST_F(DesktopInputTest, OtherProgramsSeeEachEventWithoutAFurtherCall)
+{
+    const Window window = client.CreateWindow({.utf8Title = "watched", .rect = RECT{200, 150, 700, 550}});
+    const POINT target = PointIn(window, {30, 40});
+    const auto pointer = [this] {
+        Window root = None;
+        Window child = None;
+        POINT position;
+        POINT inWindow;
+        unsigned int buttons = 0;
+        XQueryPointer(client.display(), client.Root(), &root, &child, &position.x, &position.y, &inWindow.x,
+                      &inWindow.y, &buttons);
+        return std::pair{position, buttons};
+    };
+    const auto controlDown = [this] {
+        std::array<char, 32> keys{};
+        XQueryKeymap(client.display(), keys.data());
+        const KeyCode code = XKeysymToKeycode(client.display(), XK_Control_L);
+        return (static_cast<unsigned char>(keys[code / 8]) & (1u << (code % 8))) != 0;
+    };
+    struct Step {
+        const char* name;
+        InputEvent event;
+        std::function<bool()> seen;
+    };
+    const Step steps[] = {
+        {"move", MoveRecord(target), [&] { return pointer().first == target; }},
+        {"left down", MouseInput{0, 0, MOUSEEVENTF_LEFTDOWN}, [&] { return (pointer().second & Button1Mask) != 0; }},
+        {"left up", MouseInput{0, 0, MOUSEEVENTF_LEFTUP}, [&] { return (pointer().second & Button1Mask) == 0; }},
+        {"control down", KeyInput{VK_CONTROL, false}, controlDown},
+        {"control up", KeyInput{VK_CONTROL, true}, [&] { return !controlDown(); }},
+    };
+    for (const Step& step : steps) {
+        desktop().SendInput(step.event);
+        EXPECT_TRUE(client.WaitUntil(step.seen)) << step.name;
+    }
 }
 
 TEST_F(DesktopInputTest, ButtonsFollowThePointerMapping)
