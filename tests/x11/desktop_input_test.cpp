@@ -2,6 +2,7 @@
 
 #include "platform/absolute_scaling.h"
 
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <array>
@@ -244,6 +245,21 @@ TEST_F(DesktopInputTest, ReadsTheButtonsAnotherProgramHolds)
         EXPECT_EQ(desktop().IsKeyDown(desktop().ButtonsSwapped() ? VK_RBUTTON : VK_LBUTTON), c.primary) << c.name;
         ASSERT_TRUE(RunCommand("xdotool mouseup " + button)) << c.name;
         EXPECT_TRUE(client.WaitUntil([&] { return !AnyButtonDown(); })) << c.name;
+    }
+}
+
+// The Ctrl key is down while either of the two keys is held (pressed here over the tests' own
+// connection: xdotool holds the left key with either).
+TEST_F(DesktopInputTest, ReadsEitherControlKeyAnotherProgramHolds)
+{
+    for (const KeySym key : {XK_Control_L, XK_Control_R}) {
+        const KeyCode code = XKeysymToKeycode(client.display(), key);
+        XTestFakeKeyEvent(client.display(), code, True, CurrentTime);
+        XSync(client.display(), False);
+        EXPECT_TRUE(client.WaitUntil([&] { return desktop().IsKeyDown(VK_CONTROL); })) << XKeysymToString(key);
+        XTestFakeKeyEvent(client.display(), code, False, CurrentTime);
+        XSync(client.display(), False);
+        EXPECT_TRUE(client.WaitUntil([&] { return !desktop().IsKeyDown(VK_CONTROL); })) << XKeysymToString(key);
     }
 }
 
