@@ -82,8 +82,8 @@ TEST_F(DesktopInputTest, ClicksReachTheWindowUnderTheCursorAtThatPoint)
 
 // A window manager's click-to-focus grab (openbox's) holds the pointer on a press until the
 // manager lets the press through; the server keeps the release, and what follows it, until then.
-// A click is over when its release returns: the primary button reads up, and a move sent at once
-// is where the cursor is, and does not take the release away from the press.
+// When SendInput of the release returns, the click is over: the primary button reads up, and a
+// move sent at once puts the cursor there without taking the release away from the press.
 TEST_F(DesktopInputTest, AClickIsOverWhenItsReleaseReturns)
 {
     struct Case {
@@ -96,8 +96,8 @@ TEST_F(DesktopInputTest, AClickIsOverWhenItsReleaseReturns)
         {"left", false, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
         {"right, the primary when swapped", true, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
     };
-    // The manager lets most presses through before the release comes; a few clicks in a row
-    // make sure that some do not.
+    // Whether the manager has let a press through before its release comes is a race: clicks in
+    // a row make sure that some come first.
     constexpr int kClicksPerCase = 20;
     const Window window = client.CreateWindow({.utf8Title = "click and go", .rect = RECT{200, 150, 700, 550}});
     const POINT away{20, 20};  // outside the window, as where the program puts the cursor back
