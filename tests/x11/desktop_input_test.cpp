@@ -97,7 +97,7 @@ TEST_F(DesktopInputTest, AClickIsOverWhenItsReleaseReturns)
         {"right, the primary when swapped", true, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
     };
     // Whether the manager has let a press through before its release comes is a race: clicks in
-    // a row make sure that some come first.
+    // a row make sure that some releases come while the press is still held.
     constexpr int kClicksPerCase = 20;
     const Window window = client.CreateWindow({.utf8Title = "click and go", .rect = RECT{200, 150, 700, 550}});
     const POINT away{20, 20};  // outside the window, as where the program puts the cursor back
