@@ -2,8 +2,14 @@
 
 #include "platform/x11/capture_method.h"
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
+#include <string>
 
 namespace platform::x11::testing {
 namespace {
@@ -39,6 +45,27 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// The ids of the System V shared memory segments that this process created and that still exist.
+std::set<int> OwnSharedMemorySegments()
+{
+    std::ifstream table("/proc/sysvipc/shm");
+    std::string line;
+    std::getline(table, line);  // the column names: key shmid perms size cpid ...
+    std::set<int> ids;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        long long key = 0;
+        int id = 0;
+        std::string perms;
+        unsigned long long sizeBytes = 0;
+        pid_t creator = 0;
+        if (fields >> key >> id >> perms >> sizeBytes >> creator && creator == getpid()) {
+            ids.insert(id);
+        }
+    }
+    return ids;
 }
 
 class CaptureMethodTest : public DesktopTest, public ::testing::WithParamInterface<CaptureMethod> {
@@ -184,6 +211,27 @@ TEST_P(CaptureMethodTest, GrowsAndShrinksBetweenCapturesOfDifferentSizes)
         EXPECT_TRUE(PixelsAre(image, shownAt));
         EXPECT_EQ(capturing_->LastCaptureMethod(), GetParam());
     }
+}
+
+// Captures that outgrow the shared memory segment attach a larger one. The system removes each
+// segment once the server and this process have let go of it: none is left when the desktop
+// closes, as none would be if the program ended in any other way.
+TEST_F(DesktopTest, SharedMemoryCapturesLeaveNoSegmentBehind)
+{
+    const std::set<int> before = OwnSharedMemorySegments();
+    {
+        X11DesktopOrStatus opened = OpenX11Desktop(SessionEnvironment::FromProcess(), CaptureMethod::kSharedMemory);
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<X11Desktop>>(opened));
+        X11Desktop& capturing = *std::get<std::unique_ptr<X11Desktop>>(opened);
+        Image image;
+        for (const SIZE size : {SIZE{64, 64}, SIZE{640, 480}, SIZE{1600, 1000}}) {
+            ASSERT_TRUE(capturing.Capture(RECT{0, 0, size.cx, size.cy}, image));
+            ASSERT_EQ(capturing.LastCaptureMethod(), CaptureMethod::kSharedMemory);
+        }
+        EXPECT_GT(OwnSharedMemorySegments().size(), before.size());
+    }
+    EXPECT_TRUE(client.WaitUntil([&] { return OwnSharedMemorySegments() == before; }))
+        << "segments left: " << ::testing::PrintToString(OwnSharedMemorySegments());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMethods, CaptureMethodTest,

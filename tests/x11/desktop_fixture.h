@@ -11,6 +11,9 @@
 #include <string>
 #include <variant>
 
+// Points read as "(x, y)" in failure messages.
+inline void PrintTo(const POINT& point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
+
 namespace platform::x11 {
 
 // Names the method in test names and failure messages.

@@ -37,10 +37,6 @@ std::vector<unsigned long> ReadLongs(Display* display, Window window, Atom prope
     return values;
 }
 
-// Windows that the window manager destroys while the tests look at them give errors that
-// only mean "gone"; the tests check what they need through results.
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
-
 }  // namespace
 
 bool HarnessRunsWindowManager()
@@ -55,10 +51,9 @@ int HarnessScreenDepth()
     return depth == nullptr ? 24 : std::atoi(depth);
 }
 
-TestClient::TestClient() : display_(XOpenDisplay(nullptr))
+TestClient::TestClient() : connection_(XConnection::Open(""))
 {
-    XSetErrorHandler(IgnoreErrors);
-    if (!display_) {
+    if (!connection_) {
         ADD_FAILURE() << "the tests need an X display: run them through run_under_xvfb.sh";
         std::abort();
     }

@@ -1,8 +1,13 @@
 // The tests' own X client: windows made over a connection of their own, as another program
 // would make them, and bounded waits for what the server or the window manager does.
+//
+// Its connection drops its own protocol errors (windows that the window manager destroys while
+// the tests look at them give errors that only mean "gone"). It leaves Xlib's process-wide error
+// handler alone: an error of the desktop under test that reached it would end the test program.
 #pragma once
 
 #include "platform/win_types.h"
+#include "platform/x11/x_connection.h"
 
 #include <X11/Xlib.h>
 
@@ -47,8 +52,8 @@ public:
     TestClient(const TestClient&) = delete;
     TestClient& operator=(const TestClient&) = delete;
 
-    Display* display() const { return display_.get(); }
-    Window Root() const { return DefaultRootWindow(display_.get()); }
+    Display* display() const { return connection_->display(); }
+    Window Root() const { return connection_->Root(); }
     bool WindowManagerRunning() const;
 
     // A top-level window that takes button, key, structure and property events. When it is
@@ -77,14 +82,11 @@ public:
     unsigned long PixelOf(std::uint32_t colour) const;
 
 private:
-    struct DisplayCloser {
-        void operator()(Display* display) const { XCloseDisplay(display); }
-    };
     bool IsManagedAndListed(Window window) const;
     bool IsActive(Window window) const;
     bool AnyRootChildViewable() const;
 
-    std::unique_ptr<Display, DisplayCloser> display_;
+    std::unique_ptr<XConnection> connection_;
     std::vector<Window> topLevelWindows_;
 };
 

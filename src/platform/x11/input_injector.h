@@ -30,9 +30,10 @@ public:
 
 private:
     void PressButton(unsigned int physicalButton, bool down) const;
-    // Waits, at most kReleaseWaitMs, until the server has applied the release of the button. A
-    // window manager that holds the pointer on a press queues the release behind its grab; a
-    // cursor move sent before it is applied would carry the release away from the press.
+    // Waits, at most 250 ms, until the server has applied the release of the button. A window
+    // manager that holds the pointer on a press (a click-to-focus grab) queues the release behind
+    // its grab: until it is applied the button still reads as held, and a cursor move sent
+    // meanwhile would carry the release away from the press.
     void WaitForRelease(unsigned int physicalButton) const;
     bool IsPhysicalButtonDown(unsigned int physicalButton) const;
     bool IsKeySymDown(unsigned long keySym) const;
