@@ -83,8 +83,9 @@ void DialogFrame::FollowFrame()
     const QMargins grown = frame - m_frameAllowedFor;
     if (grown.isNull()) return;
     m_frameAllowedFor = frame;
-    m_dialog.setFixedSize(m_dialog.width() - grown.left() - grown.right(),
-                          m_dialog.height() - grown.top() - grown.bottom());
+    const QSize taken(grown.left() + grown.right(), grown.top() + grown.bottom());
+    m_dialog.setFixedSize(m_dialog.size() - taken);
+    m_dialog.OnFrameTookRoom(taken);
 }
 
 void DialogFrame::closeEvent(QCloseEvent* event)

@@ -1,8 +1,8 @@
 // The main dialog's own window on a real X server: the game-window finder never takes it as the
 // game, also after "Always on top" has been switched on and off (a switch that replaced the native
 // window would leave the finder knowing a window that is gone); and at the server's resolution
-// the window, its frame included, has the size the resolution gives, with the skin reaching the
-// bottom of the client area that the frame and menu bar leave.
+// the window, its frame included, has the size the resolution gives, with the skin and the news
+// line's place reaching the bottom of the client area that the frame and menu bar leave.
 #include "tests/app/main/main_dialog_fixture.h"
 
 #include "app/main/high_dpi_size.h"
@@ -133,6 +133,9 @@ TEST_F(MainDialogOnX11Test, TheFramedWindowHasTheResolutionsSizeAndTheSkinReache
     } else {
         EXPECT_EQ(Dlg().size(), skin.size()) << serverDpi->x << " dpi";
     }
+    // The news line's placeholder stays at the bottom-right corner of the client that remains.
+    EXPECT_EQ(Dlg().Control(app::IDC_TICKER)->geometry(), QRect(Dlg().width() - 85, Dlg().height() - 16, 83, 14))
+        << serverDpi->x << " dpi";
 
     // Left of the first pane, from the pane's top line to the client's bottom: the skin's green
     // strip, as on its last line, never a dark band below the skin.
