@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace app {
 namespace {
@@ -62,15 +63,47 @@ DialogFrame::~DialogFrame() = default;
 void DialogFrame::SetOuterSize(SIZE outer)
 {
     layout()->activate();  // the window's size as its layout makes it: the dialog plus the menu bar
-    const QSize added = size() - m_dialog.size();
-    m_dialog.setFixedSize(outer.cx - added.width(), outer.cy - added.height());
+    const QSize menuBar = size() - m_dialog.size();
+    m_frameAllowedFor = FrameMargins();
+    m_keepsOuterSize = true;
+    m_dialog.setFixedSize(outer.cx - menuBar.width() - m_frameAllowedFor.left() - m_frameAllowedFor.right(),
+                          outer.cy - menuBar.height() - m_frameAllowedFor.top() - m_frameAllowedFor.bottom());
     layout()->activate();
+}
+
+QMargins DialogFrame::FrameMargins() const
+{
+    return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+}
+
+void DialogFrame::FollowFrame()
+{
+    if (!m_keepsOuterSize || !isVisible()) return;
+    const QMargins frame = FrameMargins();
+    const QMargins grown = frame - m_frameAllowedFor;
+    if (grown.isNull()) return;
+    m_frameAllowedFor = frame;
+    const QSize taken(grown.left() + grown.right(), grown.top() + grown.bottom());
+    m_dialog.setFixedSize(m_dialog.size() - taken);
+    m_dialog.OnFrameTookRoom(taken);
 }
 
 void DialogFrame::closeEvent(QCloseEvent* event)
 {
     m_dialog.reject();
     event->accept();
+}
+
+void DialogFrame::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    FollowFrame();  // a window manager frames a window as it places it
+}
+
+void DialogFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FollowFrame();
 }
 
 void DialogFrame::changeEvent(QEvent* event)

@@ -1,12 +1,15 @@
 // The main dialog's top-level window: the dialog's menu bar above the dialog itself, sized to
 // the dialog. It hands the window's events to the dialog: the close box ends the dialog, and a
 // minimise is offered to it first (it may hide the window into the notification area instead).
+// Given an outer size, it keeps the window at that size with the window manager's frame, which
+// is known only once the manager has framed the shown window.
 //
 // Thread rule: user-interface thread only.
 #pragma once
 
 #include "platform/win_types.h"
 
+#include <QMargins>
 #include <QWidget>
 
 class QMenu;
@@ -27,8 +30,9 @@ public:
     ~DialogFrame() override;
 
     QMenuBar* MenuBar() const { return m_menuBar; }
-    // Sizes the window, menu bar included, to `outer`: the dialog takes what the menu bar
-    // leaves. The window manager's caption and borders lie outside.
+    // Sizes the window, the window manager's frame and the menu bar included, to `outer`: the
+    // dialog takes what they leave. A frame that appears or changes later takes its room from
+    // the dialog, so the outer size stays; a window without a frame has the outer size itself.
     void SetOuterSize(SIZE outer);
     // The "&Rooms" submenu, the second of the menu bar.
     QMenu* RoomsMenu() const { return m_roomsMenu; }
@@ -36,9 +40,18 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The window manager's frame around the window as it is now; none before it is framed.
+    QMargins FrameMargins() const;
+    // Gives the dialog's room to a frame that differs from the one its size already allows for.
+    void FollowFrame();
+
     CEuchreDlg& m_dialog;
+    bool m_keepsOuterSize = false;  // an outer size was set: the dialog makes room for the frame
+    QMargins m_frameAllowedFor;     // the frame that the dialog's size leaves room for
     QMenuBar* m_menuBar = nullptr;  // owned by the frame (Qt parent)
     QMenu* m_roomsMenu = nullptr;   // owned by the menu bar
 };

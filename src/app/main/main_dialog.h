@@ -37,6 +37,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QSize>
 
 #include <chrono>
 #include <functional>
@@ -116,6 +117,10 @@ public:
     void OnLButtonDown(POINT clientPoint);
     // The cursor over a point of the client area; true when it was set to the hand.
     bool OnSetCursor(POINT clientPoint);
+    // The window manager's frame took `taken` from the client area after initialisation, the
+    // window keeping its outer size: the news line's placeholder, placed from the client's size,
+    // moves with the client's bottom-right corner.
+    void OnFrameTookRoom(QSize taken);
 
     // --- The notification-area icon's commands ---
     void BringToForeground() override;

@@ -54,6 +54,11 @@ void CEuchreDlg::BringToForeground()
     SetForegroundWindow();
 }
 
+void CEuchreDlg::OnFrameTookRoom(QSize taken)
+{
+    m_tickerPlaceholder->move(m_tickerPlaceholder->pos() - QPoint(taken.width(), taken.height()));
+}
+
 void CEuchreDlg::OnCollapse()
 {
     m_nCollapsedSkinTop = kCollapseShift;

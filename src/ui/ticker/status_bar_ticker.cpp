@@ -46,7 +46,10 @@ void StatusBarTicker::Start()
         QWidget* parent = m_placeholder->parentWidget() ? m_placeholder->parentWidget() : m_placeholder.data();
         // Owned by its parent from here on.
         m_strip = new TickerStrip(parent, m_feed, m_textColor, m_backColor, m_timing.scrollIntervalMs);
-        m_strip->setGeometry(parent == m_placeholder ? m_placeholder->rect() : m_placeholder->geometry());
+        if (parent == m_placeholder)
+            m_strip->setGeometry(m_placeholder->rect());
+        else
+            m_strip->LieOver(*m_placeholder);
         m_strip->raise();
     }
     m_thread = std::jthread([job = TickerJob{m_strUrl, m_keywords, m_timing, m_now}, feed = m_feed](

@@ -25,8 +25,15 @@ TickerStrip::TickerStrip(QWidget* parent, std::shared_ptr<const TickerFeed> feed
     m_timer.start(scrollIntervalMs);
 }
 
+void TickerStrip::LieOver(QWidget& placeholder)
+{
+    m_placeholder = &placeholder;
+    setGeometry(placeholder.geometry());
+}
+
 void TickerStrip::Tick()
 {
+    if (m_placeholder) setGeometry(m_placeholder->geometry());
     const TickerFeed::Update news = m_feed->Poll(m_seenVersion);
     if (news.version != m_seenVersion) {
         const bool first = m_seenVersion == 0;

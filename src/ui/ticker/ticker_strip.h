@@ -9,6 +9,7 @@
 #include "platform/win_types.h"
 #include "ui/ticker/ticker_feed.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -24,7 +25,12 @@ public:
     TickerStrip(QWidget* parent, std::shared_ptr<const TickerFeed> feed, COLORREF textColor, COLORREF backColor,
                 int scrollIntervalMs);
 
-    // One tick: take a newer text from the feed, then scroll one step and repaint.
+    // Lays the strip over `placeholder`, a widget of the same parent, and keeps it there at
+    // every tick: the dialog may still move the placeholder while its window settles.
+    void LieOver(QWidget& placeholder);
+
+    // One tick: follow the placeholder, take a newer text from the feed, then scroll one step
+    // and repaint.
     void Tick();
 
     const QString& Text() const { return m_text; }
@@ -36,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPointer<QWidget> m_placeholder;
     std::shared_ptr<const TickerFeed> m_feed;
     QColor m_textColor;
     QColor m_backColor;

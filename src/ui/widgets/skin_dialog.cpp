@@ -16,6 +16,30 @@ constexpr int kPointsPerInch = 72;
 constexpr int kThinWeight = 100;
 constexpr int kBoldWeight = 700;
 
+// Copies the skin from line `skinTop` on to the client's top-left corner. Where the client
+// reaches beyond the picture, the picture's edge goes on: its last column to the right and its
+// last line below, so that a client larger than the skin shows no gap and the status panes at
+// its bottom stay on the skin's bottom strip. Nothing is drawn when no line of the skin shows.
+void PaintSkin(QPainter& painter, const QImage& skin, int skinTop, QSize client)
+{
+    const QRect shown = QRect(QPoint(0, skinTop), client).intersected(skin.rect());
+    if (shown.isEmpty()) return;
+    painter.drawImage(QPoint(0, 0), skin, shown);
+    const int shownWidth = shown.width();
+    const int shownHeight = shown.height();
+    const int rightWidth = client.width() - shownWidth;
+    const int belowHeight = client.height() - shownHeight;
+    if (rightWidth > 0)
+        painter.drawImage(QRect(shownWidth, 0, rightWidth, shownHeight), skin,
+                          QRect(shown.right(), shown.top(), 1, shownHeight));
+    if (belowHeight > 0)
+        painter.drawImage(QRect(0, shownHeight, shownWidth, belowHeight), skin,
+                          QRect(shown.left(), shown.bottom(), shownWidth, 1));
+    if (rightWidth > 0 && belowHeight > 0)
+        painter.fillRect(QRect(shownWidth, shownHeight, rightWidth, belowHeight),
+                         QColor(skin.pixel(shown.bottomRight())));
+}
+
 }  // namespace
 
 CSkinDialog::CSkinDialog(UINT templateId, UINT skinBitmapId, QWidget* parent)
@@ -91,10 +115,7 @@ void CSkinDialog::OnPaint()
     const int skinTop = m_bExpanded ? 0 : m_nCollapsedSkinTop;
 
     painter.fillRect(rect(), Qt::black);
-    if (!m_bmpSkin.isNull()) {
-        const QRect source = QRect(0, skinTop, w, h).intersected(m_bmpSkin.rect());
-        painter.drawImage(QPoint(source.left(), source.top() - skinTop), m_bmpSkin, source);
-    }
+    PaintSkin(painter, m_bmpSkin, skinTop, QSize(w, h));
 
     if (!m_pPaneFont) SetPaneFont(QStringLiteral("Arial"), 10, FALSE, 0);
     painter.setFont(*m_pPaneFont);

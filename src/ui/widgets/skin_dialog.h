@@ -55,7 +55,8 @@ protected:
     // gives each button its first pictures. Derived dialogs call it first from their own.
     virtual BOOL OnInitDialog();
     // Copies the skin (from line 0 when expanded, from m_nCollapsedSkinTop when collapsed) and
-    // draws the pane texts over it. Parts of the client beyond the skin are painted black.
+    // draws the pane texts over it. Where the client reaches beyond the skin, the skin's last
+    // column continues to the right and its last line below; without a skin it is black.
     void OnPaint();
 
     void paintEvent(QPaintEvent* event) override;

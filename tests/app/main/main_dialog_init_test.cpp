@@ -47,7 +47,7 @@ TEST_F(MainDialogTest, InitialisationWiresTheWindowTimersTrayAndNewsLine)
 
 struct DpiCase {
     app::DisplayDpi dpi;
-    QSize windowSize;  // the window with its menu bar; 0 x 0: as the dialog makes it
+    QSize windowSize;  // the window with its frame and menu bar; 0 x 0: as the dialog makes it
 };
 
 TEST_F(MainDialogTest, AboveNinetySixDotsPerInchTheWindowGrowsAndTheNewsLineFollowsTheClientArea)
@@ -62,8 +62,8 @@ TEST_F(MainDialogTest, AboveNinetySixDotsPerInchTheWindowGrowsAndTheNewsLineFoll
         if (c.windowSize.isEmpty()) {
             EXPECT_EQ(client, QSize(227, 328)) << c.dpi.x;
         } else {
-            EXPECT_EQ(Dlg().Frame().size(), c.windowSize) << c.dpi.x;
-            EXPECT_EQ(client.width(), c.windowSize.width()) << c.dpi.x;
+            EXPECT_EQ(Dlg().Frame().frameGeometry().size(), c.windowSize) << c.dpi.x;
+            EXPECT_EQ(client.width(), Dlg().Frame().width()) << c.dpi.x;
         }
         EXPECT_EQ(Dlg().Control(app::IDC_TICKER)->geometry(),
                   QRect(client.width() - 85, client.height() - 16, 83, 14)) << c.dpi.x;

@@ -1,10 +1,16 @@
 // The main dialog's own window on a real X server: the game-window finder never takes it as the
 // game, also after "Always on top" has been switched on and off (a switch that replaced the native
-// window would leave the finder knowing a window that is gone).
+// window would leave the finder knowing a window that is gone); and at the server's resolution
+// the window, its frame included, has the size the resolution gives, with the skin and the news
+// line's place reaching the bottom of the client area that the frame and menu bar leave.
 #include "tests/app/main/main_dialog_fixture.h"
 
+#include "app/main/high_dpi_size.h"
+#include "platform/image.h"
+#include "platform/x11/screen_dpi.h"
 #include "platform/x11/x11_desktop.h"
 #include "screen/game_window_finder.h"
+#include "ui/widgets/picture.h"
 #include "ui/widgets/tray_menu.h"
 
 #include <QGuiApplication>
@@ -12,6 +18,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +102,59 @@ TEST_F(MainDialogOnX11Test, TheFinderNeverTakesTheProgramsOwnWindowAfterAlwaysOn
         screen::LocatorState state;
         EXPECT_EQ(screen::ChooseGameWindow(*m_x11, state, POINT{0, 0}), gameWindow) << onTop;
     }
+}
+
+TEST_F(MainDialogOnX11Test, TheFramedWindowHasTheResolutionsSizeAndTheSkinReachesTheClientsBottom)
+{
+    const std::optional<platform::x11::ScreenDpi> serverDpi = platform::x11::ReadScreenDpi();
+    ASSERT_TRUE(serverDpi.has_value());
+    m_displayDpi = app::DisplayDpi{serverDpi->x, serverDpi->y};
+    const QImage skin = ui::LoadPicture(static_cast<int>(app::CEuchreDlg::IDB_SKIN));
+    ASSERT_EQ(skin.size(), QSize(227, 328));
+    const std::optional<SIZE> outer = app::HighDpiWindowSize(m_displayDpi, SIZE{skin.width(), skin.height()});
+    Open();
+
+    if (outer) {
+        // A window manager frames the window after it is shown; the window then keeps its size.
+        const bool managed = qgetenv("EUCHRE_TEST_WM") != "none";
+        const auto outerSize = [&] {  // 0 x 0 while the server shows no frame around the client yet
+            const HWND window = NativeWindow(Dlg().Frame());
+            const std::optional<RECT> rect = m_x11->WindowRect(window);
+            const std::optional<RECT> client = m_x11->ClientRect(window);
+            if (!rect || !client) return QSize();
+            const bool framed = rect->top < client->top && rect->left <= client->left &&
+                                rect->right >= client->right && rect->bottom >= client->bottom;
+            return framed || !managed ? QSize(rect->Width(), rect->Height()) : QSize();
+        };
+        const QSize expected(outer->cx, outer->cy);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outerSize() == expected; }, 3000))
+            << "outer size " << outerSize().width() << " x " << outerSize().height() << ", not " << outer->cx << " x "
+            << outer->cy << " at " << serverDpi->x << " dpi; window manager: " << managed;
+    } else {
+        EXPECT_EQ(Dlg().size(), skin.size()) << serverDpi->x << " dpi";
+    }
+    // The news line's placeholder stays at the bottom-right corner of the client that remains.
+    EXPECT_EQ(Dlg().Control(app::IDC_TICKER)->geometry(), QRect(Dlg().width() - 85, Dlg().height() - 16, 83, 14))
+        << serverDpi->x << " dpi";
+
+    // Left of the first pane, from the pane's top line to the client's bottom: the skin's green
+    // strip, as on its last line, never a dark band below the skin.
+    const std::uint32_t stripColor = skin.pixel(4, skin.height() - 1) & 0x00FFFFFFu;
+    platform::Image shown;
+    const auto firstLineOffTheStrip = [&] {  // of the 20 lines beside the pane; -1 when none
+        const QPoint origin = Dlg().mapToGlobal(QPoint(0, 0));
+        const int height = Dlg().height();
+        const RECT column{origin.x() + 4, origin.y() + height - 20, origin.x() + 5, origin.y() + height};
+        if (!m_x11->Capture(column, shown)) return 0;
+        for (int y = 0; y < shown.height; ++y)
+            if ((shown.At(0, y) & 0x00FFFFFFu) != stripColor) return y;
+        return -1;
+    };
+    int line = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (line = firstLineOffTheStrip()) < 0; }, 3000))
+        << "client line " << Dlg().height() - 20 + line << " of " << Dlg().height() << " shows " << std::hex
+        << (shown.Empty() ? 0u : shown.At(0, line)) << ", not the strip's " << stripColor << std::dec << ", at "
+        << serverDpi->x << " dpi";
 }
 
 }  // namespace

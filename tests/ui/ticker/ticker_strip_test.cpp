@@ -106,4 +106,20 @@ TEST_F(TickerStripTest, EndedFeedHidesTheStripForGood)
     EXPECT_FALSE(strip->IsTicking());
 }
 
+TEST_F(TickerStripTest, StripFollowsAHiddenPlaceholderThatMovesBeforeItShows)
+{
+    QWidget placeholder(&m_window);
+    placeholder.setGeometry(142, 312, 83, 14);
+    placeholder.hide();
+    auto strip = MakeStrip(280);
+    strip->LieOver(placeholder);
+    EXPECT_EQ(strip->geometry(), QRect(142, 312, 83, 14));
+
+    placeholder.move(140, 285);  // the window's frame took room from the dialog
+    m_feed->Publish("News");
+    strip->Tick();
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->geometry(), QRect(140, 285, 83, 14));
+}
+
 }  // namespace

@@ -185,13 +185,33 @@ TEST_F(SkinDialogTest, TopLineShowsSkinLineZeroExpandedAndTheCollapsedLineCollap
     EXPECT_EQ(collapsed.copy(0, 0, kSkinWidth, 1), m_skin.copy(0, 234, kSkinWidth, 1));
 }
 
-TEST_F(SkinDialogTest, ClientBeyondTheSkinIsBlack)
+TEST_F(SkinDialogTest, ClientBeyondTheSkinContinuesItsLastColumnAndLine)
 {
-    m_dialog->resize(kSkinWidth + 20, kSkinHeight + 10);
-    const QImage shown = Grab(*m_dialog);
-    EXPECT_EQ(shown.pixel(kSkinWidth + 5, 5), qRgb(0, 0, 0));
-    EXPECT_EQ(shown.pixel(5, kSkinHeight + 5), qRgb(0, 0, 0));
-    EXPECT_EQ(shown.pixel(5, 5), m_skin.pixel(5, 5));
+    constexpr int kRight = kSkinWidth - 1;
+    constexpr int kBottom = kSkinHeight - 1;
+    struct Case {
+        const char* name;
+        int skinTop;  // 0: expanded
+        QSize client;
+        QPoint at;
+        QPoint skinPixel;
+    };
+    const Case cases[] = {
+        {"inside", 0, {kSkinWidth + 6, kSkinHeight + 21}, {5, 5}, {5, 5}},
+        {"right of the board", 0, {kSkinWidth + 6, kSkinHeight + 21}, {kSkinWidth + 5, 100}, {kRight, 100}},
+        {"right of the buttons", 0, {kSkinWidth + 6, kSkinHeight + 21}, {kSkinWidth, 240}, {kRight, 240}},
+        {"below the strip", 0, {kSkinWidth + 6, kSkinHeight + 21}, {60, kSkinHeight + 20}, {60, kBottom}},
+        {"beside the first pane", 0, {kSkinWidth + 6, kSkinHeight + 21}, {4, kSkinHeight + 5}, {4, kBottom}},
+        {"below and right", 0, {kSkinWidth + 6, kSkinHeight + 21}, {kSkinWidth + 5, kSkinHeight}, {kRight, kBottom}},
+        {"collapsed, below", 234, {kSkinWidth, kSkinHeight - 234 + 21}, {30, kSkinHeight - 234 + 3}, {30, kBottom}},
+        {"collapsed, inside", 234, {kSkinWidth, kSkinHeight - 234 + 21}, {30, 10}, {30, 244}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.skinTop > 0) m_dialog->Collapse(c.skinTop);
+        m_dialog->resize(c.client);
+        EXPECT_EQ(Grab(*m_dialog).pixel(c.at), m_skin.pixel(c.skinPixel));
+    }
 }
 
 TEST_F(SkinDialogTest, ButtonsShowTheirFirstPicturesOverTheSkin)
