@@ -72,7 +72,8 @@ TEST_F(BrowserPageTest, TheZoomResetBringsThePageToOneToOneAndTheLocatorFindsThe
         << "the felt is " << FeltWidth(desktop(), window) << " pixels wide";
 
     // Zoomed in, as a user may have left the page.
-    ASSERT_TRUE(desktop().SetForegroundWindow(window));
+    // On a loaded machine the window manager may let one activation pass unanswered.
+    ASSERT_TRUE(client.WaitUntil([&] { return desktop().SetForegroundWindow(window); }));
     ASSERT_EQ(std::system("xdotool key ctrl+plus"), 0);
     ASSERT_TRUE(client.WaitUntil([&] { return std::abs(FeltWidth(desktop(), window) - kFeltWidth * 11 / 10) <= 1; }))
         << "not at 110 %: the felt is " << FeltWidth(desktop(), window) << " pixels wide";

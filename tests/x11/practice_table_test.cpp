@@ -130,7 +130,9 @@ TEST(PracticeTableWindow, IsFoundAsTheGameWindowAndTakesADoubleClickOnACard)
     const POINT inWindow = site::GameToWindow(game, site::kDefaultTableOrigin);
     const POINT onScreen{clientArea.left + inWindow.x, clientArea.top + inWindow.y};
 
-    ASSERT_TRUE(desktop.SetForegroundWindow(window));
+    // A window manager that is still taking on the new window, on a loaded machine, can let one
+    // activation pass unanswered: ask again until it answers.
+    ASSERT_TRUE(client.WaitUntil([&] { return desktop.SetForegroundWindow(window); }));
     const SIZE screen = desktop.ScreenSize();
     desktop.SendInput(MouseInput{PixelToAbsolute(onScreen.x, screen.cx), PixelToAbsolute(onScreen.y, screen.cy),
                                  MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE});
