@@ -206,15 +206,19 @@ std::vector<std::pair<std::string, QJsonObject>> CompleteLines(std::string_view 
     return lines;
 }
 
-// An ignored click is the first half of a double click on a card when it was a single click on a
-// hand card and the very next line is the play or discard of that card.
-bool IsFirstHalfOfCardDoubleClick(const QJsonObject& click, const QJsonObject* next)
+// The hand card under an ignored single click; none for a double click or a click off the cards.
+std::optional<LoggedCard> SingleClickCard(const QJsonObject& click)
 {
-    const std::optional<LoggedCard> onCard = CardOf(click["hand_card"]);
-    if (click["click"].toString() != "single" || !onCard || !next || (*next)["type"].toString() != "decision")
-        return false;
-    const QString kind = (*next)["kind"].toString();
-    return (kind == "play" || kind == "discard") && CardOf((*next)["action"].toObject()["card"]) == onCard;
+    return click["type"].toString() == "ignored_click" && click["click"].toString() == "single"
+               ? CardOf(click["hand_card"])
+               : std::nullopt;
+}
+
+bool IsPlayOf(const QJsonObject& decision, const LoggedCard& card)
+{
+    const QString kind = decision["kind"].toString();
+    return decision["type"].toString() == "decision" && (kind == "play" || kind == "discard") &&
+           CardOf(decision["action"].toObject()["card"]) == card;
 }
 
 }  // namespace
@@ -238,12 +242,18 @@ SiteLogVerdict JudgeSiteLog(std::string_view logText, LogState state)
                 fault(what);
         } else if (type == "ignored_click") {
             ++verdict.ignoredClicks;
-            const bool last = i + 1 == lines.size();
-            const QJsonObject* next = last ? nullptr : &lines[i + 1].second;
-            verdict.clickPending = last && entry["click"].toString() == "single" && CardOf(entry["hand_card"]);
+            // A single click on a hand card is the first half of a double click when the card's
+            // play follows. The two halves of one double click that came too far apart (a loaded
+            // machine can hold back the second press) show as more such clicks on the same card
+            // before the next double click plays it.
+            const std::optional<LoggedCard> onCard = SingleClickCard(entry);
+            std::size_t after = i + 1;
+            while (onCard && after < lines.size() && SingleClickCard(lines[after].second) == onCard)
+                ++after;
+            verdict.clickPending = onCard && after == lines.size();
             if (verdict.clickPending && state == LogState::kStillWritten)
                 continue;
-            if (!IsFirstHalfOfCardDoubleClick(entry, next))
+            if (!onCard || after == lines.size() || !IsPlayOf(lines[after].second, *onCard))
                 fault("the site ignored a click that was not the first half of a double click on a card");
         } else {
             fault("not a line of the site's log");

@@ -68,6 +68,14 @@ TEST(SiteLogJudge, ACleanLogHasNoFaultAndGivesTheCounts)
     EXPECT_EQ(verdict.ignoredClicks, 1);
 }
 
+TEST(SiteLogJudge, ADoubleClickWhoseHalvesCameApartIsTwoSingleClicksBeforeThePlay)
+{
+    const SiteLogVerdict verdict = JudgeSiteLog(LogOf({kClickOnPlayedCard, kClickOnPlayedCard, kPlay}));
+    EXPECT_TRUE(verdict.faults.empty()) << verdict.faults.front();
+    EXPECT_EQ(verdict.ignoredClicks, 2);
+    EXPECT_TRUE(JudgeSiteLog(LogOf({kClickOnPlayedCard, kClickOnPlayedCard}), LogState::kStillWritten).clickPending);
+}
+
 TEST(SiteLogJudge, ALineStillBeingWrittenIsNotJudged)
 {
     const SiteLogVerdict verdict = JudgeSiteLog(LogOf({kWon, kLost}) + kWon.substr(0, 20));
@@ -136,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{"IgnoredClickOnAnotherCard",
                      {Replaced(kClickOnPlayedCard, R"({"rank":9,"suit":2}})", R"({"rank":10,"suit":1}})"), kPlay},
                      "not the first half"},
+        PlantedFault{"IgnoredClickOnAnotherCardBeforeTheClicksOnThePlayedOne",
+                     {Replaced(kClickOnPlayedCard, R"({"rank":9,"suit":2}})", R"({"rank":10,"suit":1}})"),
+                      kClickOnPlayedCard, kPlay},
+                     "line 1: the site ignored a click that was not the first half"},
+        PlantedFault{"IgnoredClicksLast", {kPlay, kClickOnPlayedCard, kClickOnPlayedCard}, "not the first half"},
         PlantedFault{"IgnoredClickLast", {kPlay, kClickOnPlayedCard}, "not the first half"},
         PlantedFault{"NamingTheTurnedDownSuit",
                      {Replaced(kNameHearts, R"("action":{"suit":2})", R"("action":{"suit":4})")},
