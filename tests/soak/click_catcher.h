@@ -30,6 +30,8 @@ public:
     ClickCatcher& operator=(const ClickCatcher&) = delete;
 
     bool Shown() const { return m_window != 0; }
+    // The X window's id, as the window manager's tools name it.
+    HWND Window() const { return m_window; }
     // Primary-button presses that reached the window so far.
     int Presses();
 

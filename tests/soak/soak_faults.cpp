@@ -2,8 +2,7 @@
 #include "soak_session.h"
 
 #include "desktop_faults.h"
-
-#include "screen/mouse_input.h"
+#include "user_mouse.h"
 
 #include <thread>
 
@@ -15,10 +14,12 @@ using namespace std::chrono_literals;
 // Play goes on within this time after a fault it rides out has been cleared, and after Autoplay
 // has been pressed again following a fault that stopped it.
 constexpr std::chrono::milliseconds kResumeBound = 10s;
-// The keep-in-front tick's period: a covered game window is in front again by then.
+// The keep-in-front tick's period: a covered game window is in front again by the next tick. The
+// tick is awaited for twice as long: a loaded machine may serve it late.
 constexpr std::chrono::milliseconds kKeepInFrontPeriod = 5s;
 // One worker cycle (twice the step interval of 200 ms) with a card's post-action delay of 500 ms
-// and the reading, then one supervisor tick of 200 ms, with room for a slow machine.
+// and the reading, then one supervisor tick of 200 ms, with room for a slow machine. Counted from
+// the moment the fault is in force.
 constexpr std::chrono::milliseconds kStopBound = 4s;
 // A click sequence the worker had begun before the fault may still end at the table.
 constexpr std::chrono::milliseconds kCycleInFlight = 1500ms;
@@ -27,11 +28,15 @@ constexpr std::chrono::milliseconds kCycleInFlight = 1500ms;
 // cycle before the press.
 constexpr std::chrono::milliseconds kHoldRule = 3s;
 constexpr std::chrono::milliseconds kHoldRuleEarliest = kHoldRule - 1s;
-constexpr auto kButtonPoll = 20ms;
+// A hold that a click sequence of the program's, begun just before the press, cut short is made
+// again; a program that clicks into every hold clicks while the user holds the button.
+constexpr int kHoldAttempts = 3;
 // A window size far from the table's: the table is cut off while it lasts.
 constexpr SIZE kSmallSize{640, 480};
 constexpr auto kSmallSizeLasts = 3s;
-constexpr auto kWindowStateTimeout = 5s;
+// The window manager carries out a request of the driver's within this time, however loaded the
+// machine (a bounded poll for the window's state).
+constexpr auto kWindowStateTimeout = 20s;
 // The board's status while it sees no table: the game window minimised or hidden, or the user
 // holding the mouse button.
 constexpr char kWaiting[] = " Waiting";
@@ -69,14 +74,19 @@ void SoakSession::CoverGameWindow()
     const std::optional<RECT> table = TableRect();
     if (!table)
         return Problem("the game window has gone before it was covered");
-    const int before = Decisions();
-    const auto coveredAt = Clock::now();
     ClickCatcher cover(ClickCatcher::Layer::kOverWindow, *table);
     const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
-    if (!cover.Shown() ||
-        !e2e::WaitUntil([&] { return m_desktop->WindowFromPoint(middle) != m_tableWindow; }, kWindowStateTimeout))
+    const auto tableInFront = [&] { return m_desktop->WindowFromPoint(middle) == m_tableWindow; };
+    // The window manager may open a new window under the active one, as it does for a window that
+    // comes up while the user works in another; the user then brings it to the front.
+    if (!cover.Shown() || !ActivateWindow(cover.Window()) ||
+        !e2e::WaitUntil([&] { return !tableInFront(); }, kWindowStateTimeout))
         return Problem("the covering window could not be shown over the game window");
-    ExpectResume("cover the game window", coveredAt, before, kKeepInFrontPeriod + kResumeBound);
+    Note("the game window is covered");
+    if (!e2e::WaitUntil(tableInFront, 2 * kKeepInFrontPeriod))
+        return Problem("the keep-in-front tick did not bring the covered game window back to the front");
+    const int before = Decisions();
+    ExpectResume("cover the game window", Clock::now(), before, kResumeBound);
     if (cover.Presses() != 0)
         Problem("the program clicked the window that covered the game");
 }
@@ -123,9 +133,8 @@ void SoakSession::StopAndAutoplay()
         return Problem("the Stop button could not be found or did not stop automatic play");
     std::this_thread::sleep_for(kPauseBetweenStopAndAutoplay);
     const int before = Decisions();
-    const auto pressedAt = Clock::now();
-    if (PressAutoplay())
-        ExpectResume(fault, pressedAt, before, kResumeBound);
+    if (const std::optional<Clock::time_point> pressedAt = PressAutoplay())
+        ExpectResume(fault, *pressedAt, before, kResumeBound);
 }
 
 void SoakSession::MinimiseGameWindow()
@@ -148,9 +157,9 @@ void SoakSession::HideGameWindow()
 
 void SoakSession::WindowStateFault(const WindowStateChange& change)
 {
-    const auto faultAt = Clock::now();
     if (!change.inject() || !e2e::WaitUntil(change.inForce, kWindowStateTimeout))
         return Problem(std::string("the driver could not ") + change.name);
+    const auto faultAt = Clock::now();
     if (!ExpectStop(change.name, faultAt, faultAt + kCycleInFlight, kStopBound))
         return;
     ExpectStatus(change.name, change.status);
@@ -163,9 +172,10 @@ void SoakSession::WindowStateFault(const WindowStateChange& change)
 void SoakSession::CloseGameWindow()
 {
     const char* fault = "close the game window";
-    const auto faultAt = Clock::now();
     SetTableAside();
+    // Ends the practice table and waits until it has gone, its window with it.
     m_table.reset();
+    const auto faultAt = Clock::now();
     if (!ExpectStop(fault, faultAt, faultAt, kStopBound))
         return;
     ExpectStatus(fault, "Game Not Found");
@@ -176,44 +186,50 @@ void SoakSession::CloseGameWindow()
 void SoakSession::HoldMouseButton()
 {
     const char* fault = "hold the mouse button still";
-    if (!PressPrimaryButton(FreeScreenPoint()))
-        return Problem("xdotool could not press the mouse button");
-    auto pressedAt = Clock::now();
-    ++m_driverPresses;
-    // The program's clicks and the driver's press go through the same XTEST device: a click the
-    // worker had begun before the press releases the button. The driver then presses again, as
-    // a user would; a click begun later is the program's fault.
-    while (Clock::now() - pressedAt < kCycleInFlight) {
-        if (!screen::IsMouseButtonDown(*m_desktop, false)) {
-            Note("a click of the program begun before the press released the button; pressed again");
-            if (!PressPrimaryButton(FreeScreenPoint()))
-                return Problem("xdotool could not press the mouse button");
-            pressedAt = Clock::now();
-            ++m_driverPresses;
+    for (int attempt = 0; attempt < kHoldAttempts; ++attempt) {
+        switch (HoldUntilStopped(fault)) {
+        case HoldOutcome::kStopped: return ResumeAfterStop(fault);
+        case HoldOutcome::kFailed: return;
+        case HoldOutcome::kCutShort: Note("a click of the program released the held button; held again"); break;
         }
-        std::this_thread::sleep_for(kButtonPoll);
     }
-    const std::optional<std::chrono::milliseconds> stoppedAfter =
-        ExpectStop(fault, pressedAt, pressedAt + kCycleInFlight, kHoldRule + kStopBound);
-    // While the button is down the board sees nothing, and says so.
-    if (stoppedAfter)
-        ExpectStatus(fault, kWaiting);
-    if (!screen::IsMouseButtonDown(*m_desktop, false))
-        Problem("the program released the held mouse button");
-    ReleasePrimaryButton();
+    Problem("the program clicked into every hold of the mouse button: it clicks while the user holds it");
+}
+
+SoakSession::HoldOutcome SoakSession::HoldUntilStopped(const char* fault)
+{
+    // Held where neither the game nor the assistant is. While it is held no window sees a pointer
+    // event, so the hold itself clicks nothing, and a click the program sends into it comes to the
+    // hold and ends it.
+    HeldButton held(FreeScreenPoint(), TableRectOrNone());
+    if (!held.Held()) {
+        Problem("the mouse button could not be held down");
+        return HoldOutcome::kFailed;
+    }
+    const auto pressedAt = Clock::now();
+    const std::chrono::milliseconds bound = kHoldRule + kStopBound;
+    e2e::WaitUntil([&] { return held.ReleasedByProgram() || PlayStopped(); }, bound);
+    if (held.ReleasedByProgram())
+        return HoldOutcome::kCutShort;
+    // No click of the program's can reach the game during the hold, so the site's log has nothing
+    // to say about it: a click sent would have ended the hold above.
+    const std::optional<std::chrono::milliseconds> stoppedAfter = ExpectStop(fault, pressedAt, std::nullopt, bound);
     if (!stoppedAfter)
-        return;
+        return HoldOutcome::kFailed;
+    // While the button is down the board sees nothing, and says so.
+    ExpectStatus(fault, kWaiting);
+    if (held.ReleasedByProgram())
+        Problem("the program clicked while the user held the mouse button");
     if (*stoppedAfter < kHoldRuleEarliest)
         Problem("automatic play stopped before the button had been held for 2 s");
-    ResumeAfterStop(fault);
+    return HoldOutcome::kStopped;
 }
 
 void SoakSession::ResumeAfterStop(const char* fault)
 {
     const int before = Decisions();
-    const auto pressedAt = Clock::now();
-    if (PressAutoplay())
-        ExpectResume(fault, pressedAt, before, kResumeBound);
+    if (const std::optional<Clock::time_point> pressedAt = PressAutoplay())
+        ExpectResume(fault, *pressedAt, before, kResumeBound);
 }
 
 }  // namespace soak

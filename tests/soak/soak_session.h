@@ -82,6 +82,13 @@ private:
     void HideGameWindow();
     void CloseGameWindow();
     void HoldMouseButton();
+    // One hold of the mouse button until play stops (bounded), the button released again after.
+    enum class HoldOutcome {
+        kStopped,   // play stopped while the button was held
+        kCutShort,  // a click of the program's released the button first
+        kFailed,    // a problem has been noted
+    };
+    HoldOutcome HoldUntilStopped(const char* fault);
     // A change of the game window's state that must stop play: made, checked, undone.
     struct WindowStateChange {
         const char* name;
@@ -95,19 +102,24 @@ private:
     // Checks: play goes on within the bound after `clearedAt`, with decisions beyond `before`.
     void ExpectResume(const char* fault, Clock::time_point clearedAt, int before,
                       std::chrono::milliseconds bound);
-    // Play stops within the bound after `faultAt` and the site logs no decision from `quietFrom` on
-    // until it has stopped. The time from the fault to the stop; empty when play did not stop.
-    std::optional<std::chrono::milliseconds> ExpectStop(const char* fault, Clock::time_point faultAt, Clock::time_point quietFrom,
-                    std::chrono::milliseconds bound);
+    // Play stops within the bound after `faultAt` and, with `quietFrom` given, the site logs no
+    // decision from then on until it has stopped. The time from the fault to the stop; empty when
+    // play did not stop.
+    std::optional<std::chrono::milliseconds> ExpectStop(const char* fault, Clock::time_point faultAt,
+                                                        std::optional<Clock::time_point> quietFrom,
+                                                        std::chrono::milliseconds bound);
+    bool PlayStopped() const;
     // The first status pane shows `expected` soon after play has stopped (bounded wait).
     void ExpectStatus(const char* fault, const std::string& expected);
     // The game window still as the fault left it a keep-in-front period after the fault.
     void ExpectWindowLeftAlone(const char* fault, Clock::time_point faultAt,
                                const std::function<bool()>& asLeft);
-    bool PressAutoplay();
+    // The time of the press that started automatic play; empty when it did not start.
+    std::optional<Clock::time_point> PressAutoplay();
     // Presses the button that shows one of `pressFaces` until it shows one of `awaitFaces`
-    // (bounded); true when it came to show one.
-    bool PressButtonUntil(const std::vector<int>& pressFaces, const std::vector<int>& awaitFaces);
+    // (bounded); the time of the press after which it came to show one, empty when it did not.
+    std::optional<Clock::time_point> PressButtonUntil(const std::vector<int>& pressFaces,
+                                                      const std::vector<int>& awaitFaces);
     // Autoplay pressed again after a fault that stopped play, and play going on.
     void ResumeAfterStop(const char* fault);
     void Problem(const std::string& text);
@@ -122,6 +134,8 @@ private:
     std::optional<RECT> TableRect() const;
     // The next place for the game window's inside that keeps it clear of the assistant's window.
     POINT NextTablePlace();
+    // The game window's outer rectangle, or an empty one once it has gone.
+    RECT TableRectOrNone() const;
     POINT FreeScreenPoint() const;
 
     SoakPlan m_plan;
@@ -132,7 +146,6 @@ private:
     std::unique_ptr<platform::x11::X11Desktop> m_desktop;  // the driver's own view of the windows
     e2e::TemporaryFolder m_folder;
     std::unique_ptr<ClickCatcher> m_floor;  // under every window, over the whole screen
-    int m_driverPresses = 0;                // presses the driver itself made on the floor
     std::unique_ptr<e2e::PracticeTableProgram> m_table;
     HWND m_tableWindow = kNoWindow;
     int m_tablesStarted = 0;
