@@ -4,6 +4,7 @@
 #include "desktop_faults.h"
 #include "user_mouse.h"
 
+#include <functional>
 #include <thread>
 
 namespace soak {
@@ -47,6 +48,7 @@ constexpr auto kPauseBetweenStopAndAutoplay = 1s;
 const std::vector<SoakSession::Fault> SoakSession::kFaults{
     {"move the game window", &SoakSession::MoveGameWindow},
     {"hold the mouse button still", &SoakSession::HoldMouseButton},
+    {"hold the mouse button still while the game window is covered", &SoakSession::HoldMouseButtonWhileCovered},
     {"cover the game window", &SoakSession::CoverGameWindow},
     {"resize the game window by one pixel", &SoakSession::ResizeGameWindowByOnePixel},
     {"resize the game window a lot", &SoakSession::ResizeGameWindowALot},
@@ -186,21 +188,69 @@ void SoakSession::CloseGameWindow()
 void SoakSession::HoldMouseButton()
 {
     const char* fault = "hold the mouse button still";
+    if (HoldUntilStopped(fault, [] { return false; }))
+        ResumeAfterStop(fault);
+}
+
+void SoakSession::HoldMouseButtonWhileCovered()
+{
+    // The program reads no table while another window covers it, so this hold watches the
+    // keep-in-front tick alone: it must leave the game window behind while the button is held.
+    const char* fault = "hold the mouse button still while the game window is covered";
+    if (CoveredHoldUntilStopped(fault))
+        ResumeAfterStop(fault);
+}
+
+bool SoakSession::CoveredHoldUntilStopped(const char* fault)
+{
+    const std::optional<RECT> table = TableRect();
+    if (!table) {
+        Problem("the game window has gone before it was covered");
+        return false;
+    }
+    ClickCatcher cover(ClickCatcher::Layer::kOverWindow, *table);
+    const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
+    const auto tableInFront = [&] { return m_desktop->WindowFromPoint(middle) == m_tableWindow; };
+    const auto bringCoverToFront = [&] {
+        return cover.Shown() && ActivateWindow(cover.Window()) &&
+               e2e::WaitUntil([&] { return !tableInFront(); }, kWindowStateTimeout);
+    };
+    // The keep-in-front tick is seen bringing the game window back; the hold then begins so that
+    // the next tick falls while the button is held and play still runs (play stops at least the
+    // hold rule's 3 s less one worker cycle after the press).
+    if (!bringCoverToFront() || !e2e::WaitUntil(tableInFront, 2 * kKeepInFrontPeriod)) {
+        Problem("the covering window could not be shown, or the game window did not come back to the front");
+        return false;
+    }
+    const auto tickAt = Clock::now();
+    if (!bringCoverToFront()) {
+        Problem("the covering window could not be brought to the front again");
+        return false;
+    }
+    constexpr auto kHoldAfterTick = kKeepInFrontPeriod - 2s;
+    std::this_thread::sleep_until(tickAt + kHoldAfterTick);
+    return HoldUntilStopped(fault, tableInFront);
+}
+
+bool SoakSession::HoldUntilStopped(const char* fault, const std::function<bool()>& gameInFront)
+{
     for (int attempt = 0; attempt < kHoldAttempts; ++attempt) {
-        switch (HoldUntilStopped(fault)) {
-        case HoldOutcome::kStopped: return ResumeAfterStop(fault);
-        case HoldOutcome::kFailed: return;
+        switch (HoldOnce(fault, gameInFront)) {
+        case HoldOutcome::kStopped: return true;
+        case HoldOutcome::kFailed: return false;
         case HoldOutcome::kCutShort: Note("a click of the program released the held button; held again"); break;
         }
     }
     Problem("the program clicked into every hold of the mouse button: it clicks while the user holds it");
+    return false;
 }
 
-SoakSession::HoldOutcome SoakSession::HoldUntilStopped(const char* fault)
+SoakSession::HoldOutcome SoakSession::HoldOnce(const char* fault, const std::function<bool()>& gameInFront)
 {
     // Held where neither the game nor the assistant is. While it is held no window sees a pointer
     // event, so the hold itself clicks nothing, and a click the program sends into it comes to the
     // hold and ends it.
+    const bool gameInFrontBefore = gameInFront();
     HeldButton held(FreeScreenPoint(), TableRectOrNone());
     if (!held.Held()) {
         Problem("the mouse button could not be held down");
@@ -208,7 +258,11 @@ SoakSession::HoldOutcome SoakSession::HoldUntilStopped(const char* fault)
     }
     const auto pressedAt = Clock::now();
     const std::chrono::milliseconds bound = kHoldRule + kStopBound;
-    e2e::WaitUntil([&] { return held.ReleasedByProgram() || PlayStopped(); }, bound);
+    bool broughtToFront = false;
+    e2e::WaitUntil([&] {
+        broughtToFront = broughtToFront || (!gameInFrontBefore && gameInFront());
+        return held.ReleasedByProgram() || PlayStopped();
+    }, bound);
     if (held.ReleasedByProgram())
         return HoldOutcome::kCutShort;
     // No click of the program's can reach the game during the hold, so the site's log has nothing
@@ -216,6 +270,8 @@ SoakSession::HoldOutcome SoakSession::HoldUntilStopped(const char* fault)
     const std::optional<std::chrono::milliseconds> stoppedAfter = ExpectStop(fault, pressedAt, std::nullopt, bound);
     if (!stoppedAfter)
         return HoldOutcome::kFailed;
+    if (broughtToFront)
+        Problem("the program brought the game window to the front while the user held the mouse button");
     // While the button is down the board sees nothing, and says so.
     ExpectStatus(fault, kWaiting);
     if (held.ReleasedByProgram())

@@ -82,13 +82,21 @@ private:
     void HideGameWindow();
     void CloseGameWindow();
     void HoldMouseButton();
-    // One hold of the mouse button until play stops (bounded), the button released again after.
+    void HoldMouseButtonWhileCovered();
+    // Covers the game window and holds the mouse button so that a keep-in-front tick falls in the
+    // hold; true when play stopped, the button released and the cover gone again after.
+    bool CoveredHoldUntilStopped(const char* fault);
+    // Holds the mouse button until play stops (bounded), held again when a click of the program's
+    // begun before the press cut the hold short; the button is released again after. The game
+    // window must not come to the front (`gameInFront` turning true) while the button is held.
+    // True when play stopped.
+    bool HoldUntilStopped(const char* fault, const std::function<bool()>& gameInFront);
     enum class HoldOutcome {
         kStopped,   // play stopped while the button was held
         kCutShort,  // a click of the program's released the button first
         kFailed,    // a problem has been noted
     };
-    HoldOutcome HoldUntilStopped(const char* fault);
+    HoldOutcome HoldOnce(const char* fault, const std::function<bool()>& gameInFront);
     // A change of the game window's state that must stop play: made, checked, undone.
     struct WindowStateChange {
         const char* name;
