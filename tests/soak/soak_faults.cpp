@@ -76,13 +76,10 @@ void SoakSession::CoverGameWindow()
     const std::optional<RECT> table = TableRect();
     if (!table)
         return Problem("the game window has gone before it was covered");
-    ClickCatcher cover(ClickCatcher::Layer::kOverWindow, *table);
+    ClickCatcher cover(ClickCatcher::Layer::kOverWindow, CoverStartRect());
     const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
     const auto tableInFront = [&] { return m_desktop->WindowFromPoint(middle) == m_tableWindow; };
-    // The window manager may open a new window under the active one, as it does for a window that
-    // comes up while the user works in another; the user then brings it to the front.
-    if (!cover.Shown() || !ActivateWindow(cover.Window()) ||
-        !e2e::WaitUntil([&] { return !tableInFront(); }, kWindowStateTimeout))
+    if (!BringCoverOverTable(cover, *table, tableInFront))
         return Problem("the covering window could not be shown over the game window");
     Note("the game window is covered");
     if (!e2e::WaitUntil(tableInFront, 2 * kKeepInFrontPeriod))
@@ -118,6 +115,19 @@ void SoakSession::ResizeGameWindowALot()
     if (!ResizeTable(SIZE{client->Width(), client->Height()}))
         return Problem("the driver could not give the game window its size back");
     ExpectResume("resize the game window a lot", Clock::now(), before, kResumeBound);
+}
+
+RECT SoakSession::CoverStartRect() const
+{
+    constexpr int kSide = 100;
+    const SIZE screen = m_desktop->ScreenSize();
+    return RECT{0, screen.cy - kSide, kSide, screen.cy};
+}
+
+bool SoakSession::BringCoverOverTable(ClickCatcher& cover, const RECT& table, const std::function<bool()>& tableInFront)
+{
+    return cover.Shown() && cover.ComeToFrontOver(table, table) &&
+           e2e::WaitUntil([&] { return !tableInFront(); }, kWindowStateTimeout);
 }
 
 bool SoakSession::ResizeTable(SIZE size)
@@ -159,7 +169,8 @@ void SoakSession::HideGameWindow()
 
 void SoakSession::WindowStateFault(const WindowStateChange& change)
 {
-    if (!change.inject() || !e2e::WaitUntil(change.inForce, kWindowStateTimeout))
+    if (!AwaitProgramClickSequenceOver(TableRectOrNone()) || !change.inject() ||
+        !e2e::WaitUntil(change.inForce, kWindowStateTimeout))
         return Problem(std::string("the driver could not ") + change.name);
     const auto faultAt = Clock::now();
     if (!ExpectStop(change.name, faultAt, faultAt + kCycleInFlight, kStopBound))
@@ -174,6 +185,8 @@ void SoakSession::WindowStateFault(const WindowStateChange& change)
 void SoakSession::CloseGameWindow()
 {
     const char* fault = "close the game window";
+    if (!AwaitProgramClickSequenceOver(TableRectOrNone()))
+        return Problem("a click sequence of the program did not end");
     SetTableAside();
     // Ends the practice table and waits until it has gone, its window with it.
     m_table.reset();
@@ -208,13 +221,10 @@ bool SoakSession::CoveredHoldUntilStopped(const char* fault)
         Problem("the game window has gone before it was covered");
         return false;
     }
-    ClickCatcher cover(ClickCatcher::Layer::kOverWindow, *table);
+    ClickCatcher cover(ClickCatcher::Layer::kOverWindow, CoverStartRect());
     const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
     const auto tableInFront = [&] { return m_desktop->WindowFromPoint(middle) == m_tableWindow; };
-    const auto bringCoverToFront = [&] {
-        return cover.Shown() && ActivateWindow(cover.Window()) &&
-               e2e::WaitUntil([&] { return !tableInFront(); }, kWindowStateTimeout);
-    };
+    const auto bringCoverToFront = [&] { return BringCoverOverTable(cover, *table, tableInFront); };
     // The keep-in-front tick is seen bringing the game window back; the hold then begins so that
     // the next tick falls while the button is held and play still runs (play stops at least the
     // hold rule's 3 s less one worker cycle after the press).

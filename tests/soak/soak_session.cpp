@@ -98,6 +98,7 @@ SoakFigures SoakSession::Run()
             ++m_figures.faultsInjected[fault.name];
             Note(std::string("fault: ") + fault.name);
             (this->*fault.inject)();
+            NoteStrayClicks();
             ++injected;
             PlayOn(m_plan.playBetweenFaults);
         }
@@ -209,6 +210,7 @@ void SoakSession::PlayOn(std::chrono::milliseconds duration)
             return;
         }
         MeasureMemoryAtFirstGame();
+        NoteStrayClicks();
         if (const int now = Decisions(); now != decisions) {
             decisions = now;
             lastDecision = Clock::now();
@@ -241,6 +243,16 @@ void SoakSession::Finish()
     if (m_assistant && !m_assistant->Running())
         Problem("the assistant was not running at the end:\n" + m_assistant->Output());
     KeepFilesForInspection();
+}
+
+void SoakSession::NoteStrayClicks()
+{
+    if (!m_floor)
+        return;
+    if (const int presses = m_floor->Presses(); presses != m_strayClicksNoted) {
+        Note(std::to_string(presses - m_strayClicksNoted) + " click(s) landed outside every program's window");
+        m_strayClicksNoted = presses;
+    }
 }
 
 void SoakSession::Judge(const e2e::SiteLogVerdict& verdict)

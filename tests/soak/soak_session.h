@@ -1,10 +1,12 @@
 // A soak run: the assistant in automatic play at the practice-table window for many games while
 // a driver does to the desktop what its user does: moves, covers and resizes the game window,
 // presses Stop and Autoplay, minimises, hides and closes the game window and holds the mouse
-// button down. Faults that play must ride out are followed by play within a bound; faults that
-// must stop play stop it within a bound, with no click sent meanwhile and the game window left
-// as the user left it; the driver then undoes the fault, presses Autoplay and play goes on.
-// Under every window lies a window of the soak's own that counts the clicks landing outside.
+// button down (once with the game in view, once with it covered, over a keep-in-front tick).
+// Faults that play must ride out are followed by play within a bound; faults that must stop play
+// stop it within a bound, with no click sent meanwhile and the game window left as the user left
+// it; the driver then undoes the fault, presses Autoplay and play goes on. The driver's own
+// presses never reach the game (see user_mouse.h). Under every window lies a window of the
+// soak's own that counts the clicks landing outside.
 // Thread rule: the thread of the process's QGuiApplication.
 #pragma once
 
@@ -66,6 +68,9 @@ private:
     void Finish();
     // The current table's log kept, and its games counted, before the table goes.
     void SetTableAside();
+    // A journal line for each click that landed outside every window since the last such line,
+    // so that a run's journal shows when it came.
+    void NoteStrayClicks();
     // A site log's verdict added to the figures, its faults to the problems.
     void Judge(const e2e::SiteLogVerdict& verdict);
 
@@ -74,6 +79,12 @@ private:
     void CoverGameWindow();
     void ResizeGameWindowByOnePixel();
     void ResizeGameWindowALot();
+    // Where the covering window first shows: in the bottom-left corner, off every window, so that
+    // its showing cuts off no click of the program's.
+    RECT CoverStartRect() const;
+    // Brings the covering window over the table's rectangle and to the front at a moment between
+    // the program's click sequences, and waits until it covers the table; false when it did not.
+    bool BringCoverOverTable(ClickCatcher& cover, const RECT& table, const std::function<bool()>& tableInFront);
     // Resizes the game window's inside and waits until it has the size; false when it did not.
     bool ResizeTable(SIZE size);
     void StopAndAutoplay();
@@ -154,6 +165,7 @@ private:
     std::unique_ptr<platform::x11::X11Desktop> m_desktop;  // the driver's own view of the windows
     e2e::TemporaryFolder m_folder;
     std::unique_ptr<ClickCatcher> m_floor;  // under every window, over the whole screen
+    int m_strayClicksNoted = 0;             // presses on the floor that the journal has noted
     std::unique_ptr<e2e::PracticeTableProgram> m_table;
     HWND m_tableWindow = kNoWindow;
     int m_tablesStarted = 0;

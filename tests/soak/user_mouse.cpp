@@ -6,7 +6,6 @@
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 namespace soak {
@@ -78,6 +77,18 @@ void MovePointer(Display* display, POINT screenPoint)
 }
 
 }  // namespace
+
+bool BetweenProgramClickSequences(platform::x11::XConnection& connection, const RECT& gameRect,
+                                  const std::function<bool()>& act)
+{
+    return WhenProgramClickSequenceOver(connection.display(), gameRect, act);
+}
+
+bool AwaitProgramClickSequenceOver(const RECT& gameRect)
+{
+    const std::unique_ptr<platform::x11::XConnection> connection = platform::x11::XConnection::Open("");
+    return connection && WhenProgramClickSequenceOver(connection->display(), gameRect, [] { return true; });
+}
 
 bool MovePointerTo(POINT screenPoint)
 {

@@ -10,6 +10,7 @@
 
 #include "platform/win_types.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform::x11 {
@@ -21,6 +22,17 @@ namespace soak {
 // Moves the pointer to the point. The driver rests the pointer off the game window before play
 // starts; the program's click sequences put it back where they found it.
 bool MovePointerTo(POINT screenPoint);
+
+// Runs `act` at a moment at which no click sequence of the program's is under way, while the X
+// server serves `connection` alone, so that the program cannot begin one before `act`'s requests
+// have been taken; waits (bounded) for such a moment. True when `act` ran and returned true there.
+bool BetweenProgramClickSequences(platform::x11::XConnection& connection, const RECT& gameRect,
+                                  const std::function<bool()>& act);
+
+// Waits (bounded) for a moment at which no click sequence of the program's is under way; true when
+// one came. A change to the game window made right after it leaves no click of the program's
+// half-made, but for one begun in the moment between.
+bool AwaitProgramClickSequenceOver(const RECT& gameRect);
 
 // A click of the primary button: the pointer's move, the press and the release in one step.
 // False when the display could not be opened or the program's click sequence did not end within
