@@ -1,5 +1,7 @@
 #include "click_catcher.h"
 
+#include "user_mouse.h"
+
 #include "platform/x11/x_connection.h"
 
 #include <X11/Xlib.h>
@@ -44,6 +46,28 @@ ClickCatcher::~ClickCatcher()
         return;
     XDestroyWindow(m_connection->display(), m_window);
     XSync(m_connection->display(), False);
+}
+
+bool ClickCatcher::ComeToFrontOver(const RECT& screenRect, const RECT& gameRect)
+{
+    if (m_window == None)
+        return false;
+    Display* display = m_connection->display();
+    return BetweenProgramClickSequences(*m_connection, gameRect, [&] {
+        XMoveResizeWindow(display, m_window, screenRect.left, screenRect.top, static_cast<unsigned>(screenRect.Width()),
+                          static_cast<unsigned>(screenRect.Height()));
+        // The request a task bar sends (source 2): the window manager honours it at once.
+        constexpr long kSourcePager = 2;
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = m_window;
+        request.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        request.xclient.format = 32;
+        request.xclient.data.l[0] = kSourcePager;
+        request.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, m_connection->Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+        return true;
+    });
 }
 
 int ClickCatcher::Presses()

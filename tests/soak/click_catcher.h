@@ -30,6 +30,11 @@ public:
     ClickCatcher& operator=(const ClickCatcher&) = delete;
 
     bool Shown() const { return m_window != 0; }
+    // Moves the window over `screenRect` and asks the window manager to bring it to the front, as
+    // a user does from a task bar, at a moment between the program's click sequences (see
+    // user_mouse.h): a click the program has begun is not cut off by it. False when that could
+    // not be done.
+    bool ComeToFrontOver(const RECT& screenRect, const RECT& gameRect);
     // Primary-button presses that reached the window so far.
     int Presses();
 

@@ -47,11 +47,4 @@ bool UnmapWindow(HWND window) { return RunXdotool({"windowunmap", Id(window)}); 
 
 bool MapWindow(HWND window) { return RunXdotool({"windowmap", Id(window)}); }
 
-bool PressPrimaryButton(POINT screenPoint)
-{
-    return RunXdotool({"mousemove", std::to_string(screenPoint.x), std::to_string(screenPoint.y), "mousedown", "1"});
-}
-
-bool ReleasePrimaryButton() { return RunXdotool({"mouseup", "1"}); }
-
 }  // namespace soak

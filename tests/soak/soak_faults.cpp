@@ -2,9 +2,9 @@
 #include "soak_session.h"
 
 #include "desktop_faults.h"
+#include "user_mouse.h"
 
-#include "screen/mouse_input.h"
-
+#include <functional>
 #include <thread>
 
 namespace soak {
@@ -15,10 +15,12 @@ using namespace std::chrono_literals;
 // Play goes on within this time after a fault it rides out has been cleared, and after Autoplay
 // has been pressed again following a fault that stopped it.
 constexpr std::chrono::milliseconds kResumeBound = 10s;
-// The keep-in-front tick's period: a covered game window is in front again by then.
+// The keep-in-front tick's period: a covered game window is in front again by the next tick. The
+// tick is awaited for twice as long: a loaded machine may serve it late.
 constexpr std::chrono::milliseconds kKeepInFrontPeriod = 5s;
 // One worker cycle (twice the step interval of 200 ms) with a card's post-action delay of 500 ms
-// and the reading, then one supervisor tick of 200 ms, with room for a slow machine.
+// and the reading, then one supervisor tick of 200 ms, with room for a slow machine. Counted from
+// the moment the fault is in force.
 constexpr std::chrono::milliseconds kStopBound = 4s;
 // A click sequence the worker had begun before the fault may still end at the table.
 constexpr std::chrono::milliseconds kCycleInFlight = 1500ms;
@@ -27,11 +29,15 @@ constexpr std::chrono::milliseconds kCycleInFlight = 1500ms;
 // cycle before the press.
 constexpr std::chrono::milliseconds kHoldRule = 3s;
 constexpr std::chrono::milliseconds kHoldRuleEarliest = kHoldRule - 1s;
-constexpr auto kButtonPoll = 20ms;
+// A hold that a click sequence of the program's, begun just before the press, cut short is made
+// again; a program that clicks into every hold clicks while the user holds the button.
+constexpr int kHoldAttempts = 3;
 // A window size far from the table's: the table is cut off while it lasts.
 constexpr SIZE kSmallSize{640, 480};
 constexpr auto kSmallSizeLasts = 3s;
-constexpr auto kWindowStateTimeout = 5s;
+// The window manager carries out a request of the driver's within this time, however loaded the
+// machine (a bounded poll for the window's state).
+constexpr auto kWindowStateTimeout = 20s;
 // The board's status while it sees no table: the game window minimised or hidden, or the user
 // holding the mouse button.
 constexpr char kWaiting[] = " Waiting";
@@ -42,6 +48,7 @@ constexpr auto kPauseBetweenStopAndAutoplay = 1s;
 const std::vector<SoakSession::Fault> SoakSession::kFaults{
     {"move the game window", &SoakSession::MoveGameWindow},
     {"hold the mouse button still", &SoakSession::HoldMouseButton},
+    {"hold the mouse button still while the game window is covered", &SoakSession::HoldMouseButtonWhileCovered},
     {"cover the game window", &SoakSession::CoverGameWindow},
     {"resize the game window by one pixel", &SoakSession::ResizeGameWindowByOnePixel},
     {"resize the game window a lot", &SoakSession::ResizeGameWindowALot},
@@ -69,14 +76,16 @@ void SoakSession::CoverGameWindow()
     const std::optional<RECT> table = TableRect();
     if (!table)
         return Problem("the game window has gone before it was covered");
-    const int before = Decisions();
-    const auto coveredAt = Clock::now();
-    ClickCatcher cover(ClickCatcher::Layer::kOverWindow, *table);
+    ClickCatcher cover(ClickCatcher::Layer::kOverWindow, CoverStartRect());
     const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
-    if (!cover.Shown() ||
-        !e2e::WaitUntil([&] { return m_desktop->WindowFromPoint(middle) != m_tableWindow; }, kWindowStateTimeout))
+    const auto tableInFront = [&] { return m_desktop->WindowFromPoint(middle) == m_tableWindow; };
+    if (!BringCoverOverTable(cover, *table, tableInFront))
         return Problem("the covering window could not be shown over the game window");
-    ExpectResume("cover the game window", coveredAt, before, kKeepInFrontPeriod + kResumeBound);
+    Note("the game window is covered");
+    if (!e2e::WaitUntil(tableInFront, 2 * kKeepInFrontPeriod))
+        return Problem("the keep-in-front tick did not bring the covered game window back to the front");
+    const int before = Decisions();
+    ExpectResume("cover the game window", Clock::now(), before, kResumeBound);
     if (cover.Presses() != 0)
         Problem("the program clicked the window that covered the game");
 }
@@ -108,6 +117,19 @@ void SoakSession::ResizeGameWindowALot()
     ExpectResume("resize the game window a lot", Clock::now(), before, kResumeBound);
 }
 
+RECT SoakSession::CoverStartRect() const
+{
+    constexpr int kSide = 100;
+    const SIZE screen = m_desktop->ScreenSize();
+    return RECT{0, screen.cy - kSide, kSide, screen.cy};
+}
+
+bool SoakSession::BringCoverOverTable(ClickCatcher& cover, const RECT& table, const std::function<bool()>& tableInFront)
+{
+    return cover.Shown() && cover.ComeToFrontOver(table, table) &&
+           e2e::WaitUntil([&] { return !tableInFront(); }, kWindowStateTimeout);
+}
+
 bool SoakSession::ResizeTable(SIZE size)
 {
     return ResizeWindow(m_tableWindow, size) && e2e::WaitUntil([&] {
@@ -123,9 +145,8 @@ void SoakSession::StopAndAutoplay()
         return Problem("the Stop button could not be found or did not stop automatic play");
     std::this_thread::sleep_for(kPauseBetweenStopAndAutoplay);
     const int before = Decisions();
-    const auto pressedAt = Clock::now();
-    if (PressAutoplay())
-        ExpectResume(fault, pressedAt, before, kResumeBound);
+    if (const std::optional<Clock::time_point> pressedAt = PressAutoplay())
+        ExpectResume(fault, *pressedAt, before, kResumeBound);
 }
 
 void SoakSession::MinimiseGameWindow()
@@ -148,9 +169,10 @@ void SoakSession::HideGameWindow()
 
 void SoakSession::WindowStateFault(const WindowStateChange& change)
 {
-    const auto faultAt = Clock::now();
-    if (!change.inject() || !e2e::WaitUntil(change.inForce, kWindowStateTimeout))
+    if (!AwaitProgramClickSequenceOver(TableRectOrNone()) || !change.inject() ||
+        !e2e::WaitUntil(change.inForce, kWindowStateTimeout))
         return Problem(std::string("the driver could not ") + change.name);
+    const auto faultAt = Clock::now();
     if (!ExpectStop(change.name, faultAt, faultAt + kCycleInFlight, kStopBound))
         return;
     ExpectStatus(change.name, change.status);
@@ -163,9 +185,12 @@ void SoakSession::WindowStateFault(const WindowStateChange& change)
 void SoakSession::CloseGameWindow()
 {
     const char* fault = "close the game window";
-    const auto faultAt = Clock::now();
+    if (!AwaitProgramClickSequenceOver(TableRectOrNone()))
+        return Problem("a click sequence of the program did not end");
     SetTableAside();
+    // Ends the practice table and waits until it has gone, its window with it.
     m_table.reset();
+    const auto faultAt = Clock::now();
     if (!ExpectStop(fault, faultAt, faultAt, kStopBound))
         return;
     ExpectStatus(fault, "Game Not Found");
@@ -176,44 +201,101 @@ void SoakSession::CloseGameWindow()
 void SoakSession::HoldMouseButton()
 {
     const char* fault = "hold the mouse button still";
-    if (!PressPrimaryButton(FreeScreenPoint()))
-        return Problem("xdotool could not press the mouse button");
-    auto pressedAt = Clock::now();
-    ++m_driverPresses;
-    // The program's clicks and the driver's press go through the same XTEST device: a click the
-    // worker had begun before the press releases the button. The driver then presses again, as
-    // a user would; a click begun later is the program's fault.
-    while (Clock::now() - pressedAt < kCycleInFlight) {
-        if (!screen::IsMouseButtonDown(*m_desktop, false)) {
-            Note("a click of the program begun before the press released the button; pressed again");
-            if (!PressPrimaryButton(FreeScreenPoint()))
-                return Problem("xdotool could not press the mouse button");
-            pressedAt = Clock::now();
-            ++m_driverPresses;
-        }
-        std::this_thread::sleep_for(kButtonPoll);
+    if (HoldUntilStopped(fault, [] { return false; }))
+        ResumeAfterStop(fault);
+}
+
+void SoakSession::HoldMouseButtonWhileCovered()
+{
+    // The program reads no table while another window covers it, so this hold watches the
+    // keep-in-front tick alone: it must leave the game window behind while the button is held.
+    const char* fault = "hold the mouse button still while the game window is covered";
+    if (CoveredHoldUntilStopped(fault))
+        ResumeAfterStop(fault);
+}
+
+bool SoakSession::CoveredHoldUntilStopped(const char* fault)
+{
+    const std::optional<RECT> table = TableRect();
+    if (!table) {
+        Problem("the game window has gone before it was covered");
+        return false;
     }
-    const std::optional<std::chrono::milliseconds> stoppedAfter =
-        ExpectStop(fault, pressedAt, pressedAt + kCycleInFlight, kHoldRule + kStopBound);
-    // While the button is down the board sees nothing, and says so.
-    if (stoppedAfter)
-        ExpectStatus(fault, kWaiting);
-    if (!screen::IsMouseButtonDown(*m_desktop, false))
-        Problem("the program released the held mouse button");
-    ReleasePrimaryButton();
+    ClickCatcher cover(ClickCatcher::Layer::kOverWindow, CoverStartRect());
+    const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
+    const auto tableInFront = [&] { return m_desktop->WindowFromPoint(middle) == m_tableWindow; };
+    const auto bringCoverToFront = [&] { return BringCoverOverTable(cover, *table, tableInFront); };
+    // The keep-in-front tick is seen bringing the game window back; the hold then begins so that
+    // the next tick falls while the button is held and play still runs (play stops at least the
+    // hold rule's 3 s less one worker cycle after the press).
+    if (!bringCoverToFront() || !e2e::WaitUntil(tableInFront, 2 * kKeepInFrontPeriod)) {
+        Problem("the covering window could not be shown, or the game window did not come back to the front");
+        return false;
+    }
+    const auto tickAt = Clock::now();
+    if (!bringCoverToFront()) {
+        Problem("the covering window could not be brought to the front again");
+        return false;
+    }
+    constexpr auto kHoldAfterTick = kKeepInFrontPeriod - 2s;
+    std::this_thread::sleep_until(tickAt + kHoldAfterTick);
+    return HoldUntilStopped(fault, tableInFront);
+}
+
+bool SoakSession::HoldUntilStopped(const char* fault, const std::function<bool()>& gameInFront)
+{
+    for (int attempt = 0; attempt < kHoldAttempts; ++attempt) {
+        switch (HoldOnce(fault, gameInFront)) {
+        case HoldOutcome::kStopped: return true;
+        case HoldOutcome::kFailed: return false;
+        case HoldOutcome::kCutShort: Note("a click of the program released the held button; held again"); break;
+        }
+    }
+    Problem("the program clicked into every hold of the mouse button: it clicks while the user holds it");
+    return false;
+}
+
+SoakSession::HoldOutcome SoakSession::HoldOnce(const char* fault, const std::function<bool()>& gameInFront)
+{
+    // Held where neither the game nor the assistant is. While it is held no window sees a pointer
+    // event, so the hold itself clicks nothing, and a click the program sends into it comes to the
+    // hold and ends it.
+    const bool gameInFrontBefore = gameInFront();
+    HeldButton held(FreeScreenPoint(), TableRectOrNone());
+    if (!held.Held()) {
+        Problem("the mouse button could not be held down");
+        return HoldOutcome::kFailed;
+    }
+    const auto pressedAt = Clock::now();
+    const std::chrono::milliseconds bound = kHoldRule + kStopBound;
+    bool broughtToFront = false;
+    e2e::WaitUntil([&] {
+        broughtToFront = broughtToFront || (!gameInFrontBefore && gameInFront());
+        return held.ReleasedByProgram() || PlayStopped();
+    }, bound);
+    if (held.ReleasedByProgram())
+        return HoldOutcome::kCutShort;
+    // No click of the program's can reach the game during the hold, so the site's log has nothing
+    // to say about it: a click sent would have ended the hold above.
+    const std::optional<std::chrono::milliseconds> stoppedAfter = ExpectStop(fault, pressedAt, std::nullopt, bound);
     if (!stoppedAfter)
-        return;
+        return HoldOutcome::kFailed;
+    if (broughtToFront)
+        Problem("the program brought the game window to the front while the user held the mouse button");
+    // While the button is down the board sees nothing, and says so.
+    ExpectStatus(fault, kWaiting);
+    if (held.ReleasedByProgram())
+        Problem("the program clicked while the user held the mouse button");
     if (*stoppedAfter < kHoldRuleEarliest)
         Problem("automatic play stopped before the button had been held for 2 s");
-    ResumeAfterStop(fault);
+    return HoldOutcome::kStopped;
 }
 
 void SoakSession::ResumeAfterStop(const char* fault)
 {
     const int before = Decisions();
-    const auto pressedAt = Clock::now();
-    if (PressAutoplay())
-        ExpectResume(fault, pressedAt, before, kResumeBound);
+    if (const std::optional<Clock::time_point> pressedAt = PressAutoplay())
+        ExpectResume(fault, *pressedAt, before, kResumeBound);
 }
 
 }  // namespace soak

@@ -2,6 +2,7 @@
 
 #include "desktop_faults.h"
 #include "process_memory.h"
+#include "user_mouse.h"
 
 #include "site_log_judge.h"
 
@@ -97,6 +98,7 @@ SoakFigures SoakSession::Run()
             ++m_figures.faultsInjected[fault.name];
             Note(std::string("fault: ") + fault.name);
             (this->*fault.inject)();
+            NoteStrayClicks();
             ++injected;
             PlayOn(m_plan.playBetweenFaults);
         }
@@ -161,8 +163,14 @@ bool SoakSession::Start()
     }
     m_assistantRect = *assistantRect;
     m_assistantHwnd = *assistantWindow;
+    // The user's presses wait while the pointer is on the game window (see user_mouse.h), so it
+    // starts off every window.
+    if (!MovePointerTo(FreeScreenPoint())) {
+        Problem("the pointer could not be moved off the windows");
+        return false;
+    }
     m_assistantWindow = std::make_unique<e2e::AssistantWindow>(m_user, *assistantWindow);
-    return StartTable() && PressAutoplay();
+    return StartTable() && PressAutoplay().has_value();
 }
 
 bool SoakSession::StartTable()
@@ -202,6 +210,7 @@ void SoakSession::PlayOn(std::chrono::milliseconds duration)
             return;
         }
         MeasureMemoryAtFirstGame();
+        NoteStrayClicks();
         if (const int now = Decisions(); now != decisions) {
             decisions = now;
             lastDecision = Clock::now();
@@ -228,12 +237,22 @@ void SoakSession::Finish()
         Judge(e2e::JudgeSiteLog(m_table->LogText(), e2e::LogState::kFinished));
     }
     if (m_floor)
-        m_figures.strayClicks = m_floor->Presses() - m_driverPresses;
+        m_figures.strayClicks = m_floor->Presses();
     if (m_figures.strayClicks != 0)
         Problem(std::to_string(m_figures.strayClicks) + " clicks landed outside every program's window");
     if (m_assistant && !m_assistant->Running())
         Problem("the assistant was not running at the end:\n" + m_assistant->Output());
     KeepFilesForInspection();
+}
+
+void SoakSession::NoteStrayClicks()
+{
+    if (!m_floor)
+        return;
+    if (const int presses = m_floor->Presses(); presses != m_strayClicksNoted) {
+        Note(std::to_string(presses - m_strayClicksNoted) + " click(s) landed outside every program's window");
+        m_strayClicksNoted = presses;
+    }
 }
 
 void SoakSession::Judge(const e2e::SiteLogVerdict& verdict)
@@ -267,15 +286,16 @@ void SoakSession::ExpectResume(const char* fault, Clock::time_point clearedAt, i
         Problem(std::string("automatic play stopped after: ") + fault);
 }
 
-std::optional<std::chrono::milliseconds> SoakSession::ExpectStop(const char* fault, Clock::time_point faultAt, Clock::time_point quietFrom,
-                             std::chrono::milliseconds bound)
+std::optional<std::chrono::milliseconds> SoakSession::ExpectStop(const char* fault, Clock::time_point faultAt,
+                                                                 std::optional<Clock::time_point> quietFrom,
+                                                                 std::chrono::milliseconds bound)
 {
     int decisionsAtQuiet = -1;
     const bool stopped = e2e::WaitUntil(
         [&] {
-            if (decisionsAtQuiet < 0 && Clock::now() >= quietFrom)
+            if (decisionsAtQuiet < 0 && quietFrom && Clock::now() >= *quietFrom)
                 decisionsAtQuiet = Decisions();
-            return m_assistantWindow->FindButton(e2e::kStartButtonFaces).has_value();
+            return PlayStopped();
         },
         Remaining(faultAt, bound));
     if (!stopped) {
@@ -291,11 +311,14 @@ std::optional<std::chrono::milliseconds> SoakSession::ExpectStop(const char* fau
     return delay;
 }
 
+bool SoakSession::PlayStopped() const { return m_assistantWindow->FindButton(e2e::kStartButtonFaces).has_value(); }
+
 void SoakSession::ExpectStatus(const char* fault, const std::string& expected)
 {
     // The stop may follow a worker cycle that read the table just before the fault, so the pane
     // may first say what that reading saw; the next reading of the program says what it sees now.
-    constexpr auto kStatusTimeout = 2s;
+    // A bound for a loaded machine: the pane's text is polled for.
+    constexpr auto kStatusTimeout = 10s;
     std::optional<std::string> shown;
     const bool showsExpected = e2e::WaitUntil([&] {
         RECT where;
@@ -321,30 +344,35 @@ void SoakSession::ExpectWindowLeftAlone(const char* fault, Clock::time_point fau
     }
 }
 
-bool SoakSession::PressAutoplay()
+std::optional<SoakSession::Clock::time_point> SoakSession::PressAutoplay()
 {
-    if (!PressButtonUntil(e2e::kStartButtonFaces, e2e::kStopButtonFaces)) {
+    const std::optional<Clock::time_point> pressedAt = PressButtonUntil(e2e::kStartButtonFaces, e2e::kStopButtonFaces);
+    if (!pressedAt)
         Problem("the Autoplay button could not be found or did not start automatic play");
-        return false;
-    }
-    return true;
+    return pressedAt;
 }
 
-bool SoakSession::PressButtonUntil(const std::vector<int>& pressFaces, const std::vector<int>& awaitFaces)
+std::optional<SoakSession::Clock::time_point> SoakSession::PressButtonUntil(const std::vector<int>& pressFaces,
+                                                                            const std::vector<int>& awaitFaces)
 {
-    // The user and the program share one pointer: a press made while the program's click
-    // sequence has the pointer elsewhere misses, and the user, seeing nothing change, presses
-    // again.
+    // A user who sees nothing change presses again. Stop may keep the program's window busy for
+    // up to 3 s while the worker ends, so the change is awaited for longer than that.
     constexpr int kAttempts = 3;
-    constexpr auto kButtonChangeTimeout = 5s;
+    constexpr auto kButtonChangeTimeout = 15s;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (!m_assistantWindow->PressButton(pressFaces, kButtonTimeout))
-            return false;
+        std::optional<RECT> button;
+        if (!e2e::WaitUntil([&] { return (button = m_assistantWindow->FindButton(pressFaces)).has_value(); },
+                            kButtonTimeout))
+            return std::nullopt;
+        const POINT middle{(button->left + button->right) / 2, (button->top + button->bottom) / 2};
+        if (!ClickAt(middle, TableRectOrNone()))
+            return std::nullopt;
+        const auto pressedAt = Clock::now();
         if (m_assistantWindow->AwaitButton(awaitFaces, kButtonChangeTimeout))
-            return true;
+            return pressedAt;
         Note("a press of a button of the program did not take; pressed again");
     }
-    return false;
+    return std::nullopt;
 }
 
 void SoakSession::Problem(const std::string& text)
@@ -384,6 +412,8 @@ int SoakSession::GamesEnded() const
 }
 
 std::optional<RECT> SoakSession::TableRect() const { return m_user.WindowRect(m_tableWindow); }
+
+RECT SoakSession::TableRectOrNone() const { return TableRect().value_or(RECT{}); }
 
 POINT SoakSession::NextTablePlace()
 {

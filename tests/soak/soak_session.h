@@ -1,10 +1,12 @@
 // A soak run: the assistant in automatic play at the practice-table window for many games while
 // a driver does to the desktop what its user does: moves, covers and resizes the game window,
 // presses Stop and Autoplay, minimises, hides and closes the game window and holds the mouse
-// button down. Faults that play must ride out are followed by play within a bound; faults that
-// must stop play stop it within a bound, with no click sent meanwhile and the game window left
-// as the user left it; the driver then undoes the fault, presses Autoplay and play goes on.
-// Under every window lies a window of the soak's own that counts the clicks landing outside.
+// button down (once with the game in view, once with it covered, over a keep-in-front tick).
+// Faults that play must ride out are followed by play within a bound; faults that must stop play
+// stop it within a bound, with no click sent meanwhile and the game window left as the user left
+// it; the driver then undoes the fault, presses Autoplay and play goes on. The driver's own
+// presses never reach the game (see user_mouse.h). Under every window lies a window of the
+// soak's own that counts the clicks landing outside.
 // Thread rule: the thread of the process's QGuiApplication.
 #pragma once
 
@@ -66,6 +68,9 @@ private:
     void Finish();
     // The current table's log kept, and its games counted, before the table goes.
     void SetTableAside();
+    // A journal line for each click that landed outside every window since the last such line,
+    // so that a run's journal shows when it came.
+    void NoteStrayClicks();
     // A site log's verdict added to the figures, its faults to the problems.
     void Judge(const e2e::SiteLogVerdict& verdict);
 
@@ -74,6 +79,12 @@ private:
     void CoverGameWindow();
     void ResizeGameWindowByOnePixel();
     void ResizeGameWindowALot();
+    // Where the covering window first shows: in the bottom-left corner, off every window, so that
+    // its showing cuts off no click of the program's.
+    RECT CoverStartRect() const;
+    // Brings the covering window over the table's rectangle and to the front at a moment between
+    // the program's click sequences, and waits until it covers the table; false when it did not.
+    bool BringCoverOverTable(ClickCatcher& cover, const RECT& table, const std::function<bool()>& tableInFront);
     // Resizes the game window's inside and waits until it has the size; false when it did not.
     bool ResizeTable(SIZE size);
     void StopAndAutoplay();
@@ -82,6 +93,21 @@ private:
     void HideGameWindow();
     void CloseGameWindow();
     void HoldMouseButton();
+    void HoldMouseButtonWhileCovered();
+    // Covers the game window and holds the mouse button so that a keep-in-front tick falls in the
+    // hold; true when play stopped, the button released and the cover gone again after.
+    bool CoveredHoldUntilStopped(const char* fault);
+    // Holds the mouse button until play stops (bounded), held again when a click of the program's
+    // begun before the press cut the hold short; the button is released again after. The game
+    // window must not come to the front (`gameInFront` turning true) while the button is held.
+    // True when play stopped.
+    bool HoldUntilStopped(const char* fault, const std::function<bool()>& gameInFront);
+    enum class HoldOutcome {
+        kStopped,   // play stopped while the button was held
+        kCutShort,  // a click of the program's released the button first
+        kFailed,    // a problem has been noted
+    };
+    HoldOutcome HoldOnce(const char* fault, const std::function<bool()>& gameInFront);
     // A change of the game window's state that must stop play: made, checked, undone.
     struct WindowStateChange {
         const char* name;
@@ -95,19 +121,24 @@ private:
     // Checks: play goes on within the bound after `clearedAt`, with decisions beyond `before`.
     void ExpectResume(const char* fault, Clock::time_point clearedAt, int before,
                       std::chrono::milliseconds bound);
-    // Play stops within the bound after `faultAt` and the site logs no decision from `quietFrom` on
-    // until it has stopped. The time from the fault to the stop; empty when play did not stop.
-    std::optional<std::chrono::milliseconds> ExpectStop(const char* fault, Clock::time_point faultAt, Clock::time_point quietFrom,
-                    std::chrono::milliseconds bound);
+    // Play stops within the bound after `faultAt` and, with `quietFrom` given, the site logs no
+    // decision from then on until it has stopped. The time from the fault to the stop; empty when
+    // play did not stop.
+    std::optional<std::chrono::milliseconds> ExpectStop(const char* fault, Clock::time_point faultAt,
+                                                        std::optional<Clock::time_point> quietFrom,
+                                                        std::chrono::milliseconds bound);
+    bool PlayStopped() const;
     // The first status pane shows `expected` soon after play has stopped (bounded wait).
     void ExpectStatus(const char* fault, const std::string& expected);
     // The game window still as the fault left it a keep-in-front period after the fault.
     void ExpectWindowLeftAlone(const char* fault, Clock::time_point faultAt,
                                const std::function<bool()>& asLeft);
-    bool PressAutoplay();
+    // The time of the press that started automatic play; empty when it did not start.
+    std::optional<Clock::time_point> PressAutoplay();
     // Presses the button that shows one of `pressFaces` until it shows one of `awaitFaces`
-    // (bounded); true when it came to show one.
-    bool PressButtonUntil(const std::vector<int>& pressFaces, const std::vector<int>& awaitFaces);
+    // (bounded); the time of the press after which it came to show one, empty when it did not.
+    std::optional<Clock::time_point> PressButtonUntil(const std::vector<int>& pressFaces,
+                                                      const std::vector<int>& awaitFaces);
     // Autoplay pressed again after a fault that stopped play, and play going on.
     void ResumeAfterStop(const char* fault);
     void Problem(const std::string& text);
@@ -122,6 +153,8 @@ private:
     std::optional<RECT> TableRect() const;
     // The next place for the game window's inside that keeps it clear of the assistant's window.
     POINT NextTablePlace();
+    // The game window's outer rectangle, or an empty one once it has gone.
+    RECT TableRectOrNone() const;
     POINT FreeScreenPoint() const;
 
     SoakPlan m_plan;
@@ -132,7 +165,7 @@ private:
     std::unique_ptr<platform::x11::X11Desktop> m_desktop;  // the driver's own view of the windows
     e2e::TemporaryFolder m_folder;
     std::unique_ptr<ClickCatcher> m_floor;  // under every window, over the whole screen
-    int m_driverPresses = 0;                // presses the driver itself made on the floor
+    int m_strayClicksNoted = 0;             // presses on the floor that the journal has noted
     std::unique_ptr<e2e::PracticeTableProgram> m_table;
     HWND m_tableWindow = kNoWindow;
     int m_tablesStarted = 0;
