@@ -101,7 +101,7 @@ void InputInjector::Send(const MouseInput& input, SIZE screenSizePx) const
 
 void InputInjector::WaitForRelease(unsigned int physicalButton) const
 {
-    constexpr auto kReleaseWait = std::chrono::milliseconds(250);
+    constexpr auto kReleaseWait = std::chrono::milliseconds(2000);
     constexpr auto kPollInterval = std::chrono::milliseconds(1);
     const auto deadline = std::chrono::steady_clock::now() + kReleaseWait;
     while (IsPhysicalButtonDown(physicalButton) && std::chrono::steady_clock::now() < deadline) {

@@ -30,10 +30,11 @@ public:
 
 private:
     void PressButton(unsigned int physicalButton, bool down) const;
-    // Waits, at most 250 ms, until the server has applied the release of the button. A window
+    // Waits, at most 2 s, until the server has applied the release of the button. A window
     // manager that holds the pointer on a press (a click-to-focus grab) queues the release behind
     // its grab: until it is applied the button still reads as held, and a cursor move sent
-    // meanwhile would carry the release away from the press.
+    // meanwhile would carry the release away from the press. A busy machine can keep the manager
+    // from answering for several hundred milliseconds.
     void WaitForRelease(unsigned int physicalButton) const;
     bool IsPhysicalButtonDown(unsigned int physicalButton) const;
     bool IsKeySymDown(unsigned long keySym) const;
