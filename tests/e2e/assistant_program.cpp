@@ -21,11 +21,11 @@ std::error_code PlaceProgram(const std::filesystem::path& program, const std::fi
 
 }  // namespace
 
-ProgramOptions FastPlayOptions()
+ProgramOptions PlayOptions()
 {
     ProgramOptions options;
     options.AlwaysOnTop = 1;  // the screen shows its buttons whatever window comes to the front
-    options.PlaySpeed = 200;
+    options.PlaySpeed = 450;
     options.AlwaysHint = 0;
     options.PlaySoundStartup2 = 0;
     options.MinimizeToTray = 0;

@@ -39,17 +39,6 @@ void ClickOnThePage(ScreenUser& user, HWND window)
     if (rect) user.Click(POINT{rect->left + kPagePlainSpot.x, rect->top + kPagePlainSpot.y});
 }
 
-// A browser shows a new screen later than the window program does: at the fastest speed a busy
-// machine can let the program read the screen from before its last click and click it again,
-// which the site ignores. 450 ms a step gives the page 900 ms to repaint before the next reading;
-// from 500 ms on the program reads a second time 100 ms after answering a box.
-ProgramOptions BrowserPlayOptions()
-{
-    ProgramOptions options = FastPlayOptions();
-    options.PlaySpeed = 450;
-    return options;
-}
-
 struct BrowserCase {
     const char* name;
     Browser browser;
@@ -88,7 +77,7 @@ TEST_P(AutoplayInBrowser, TheProgramResetsTheZoomFindsTheTableAndPlaysCompleteGa
 
     const AutoplayPlan plan{
         .assistantProgram = EUCHRE_ASSISTANT,
-        .options = BrowserPlayOptions(),
+        .options = PlayOptions(),
         .folder = assistantFolder,
         .games = GamesToPlay(),
     };

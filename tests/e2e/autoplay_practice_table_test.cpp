@@ -28,7 +28,7 @@ TEST(AutoplayEndToEnd, TheProgramPlaysCompleteGamesAtThePracticeTableWindow)
     PracticeTableProgram table(EUCHRE_PRACTICE_TABLE, BriskTable(), folder.Path());
     const AutoplayPlan plan{
         .assistantProgram = EUCHRE_ASSISTANT,
-        .options = FastPlayOptions(),
+        .options = PlayOptions(),
         .folder = assistantFolder,
         .games = GamesToPlay(),
     };

@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kResumeBound = 10s;
 // The keep-in-front tick's period: a covered game window is in front again by the next tick. The
 // tick is awaited for twice as long: a loaded machine may serve it late.
 constexpr std::chrono::milliseconds kKeepInFrontPeriod = 5s;
-// One worker cycle (twice the step interval of 200 ms) with a card's post-action delay of 500 ms
+// One worker cycle (twice the step interval of 450 ms) with a card's post-action delay of 500 ms
 // and the reading, then one supervisor tick of 200 ms, with room for a slow machine. Counted from
 // the moment the fault is in force.
 constexpr std::chrono::milliseconds kStopBound = 4s;

@@ -139,7 +139,7 @@ bool SoakSession::Start()
     }
     const std::filesystem::path assistantFolder = m_folder.Path() / "assistant";
     std::filesystem::create_directory(assistantFolder);
-    m_assistant = std::make_unique<e2e::AssistantProgram>(m_plan.assistantProgram, e2e::FastPlayOptions(), assistantFolder);
+    m_assistant = std::make_unique<e2e::AssistantProgram>(m_plan.assistantProgram, e2e::PlayOptions(), assistantFolder);
     if (!m_assistant->Problem().empty()) {
         Problem(m_assistant->Problem());
         return false;
