@@ -4,8 +4,9 @@
 // now on the user-interface thread, and a repaint request that any thread may make and that
 // reaches the widget through the user-interface thread's event queue when made elsewhere.
 //
-// A request marks a repaint pending until the next paint of the whole board; painting now does
-// nothing while none is pending, so a request followed by a paint-now paints once, not twice.
+// A request marks a repaint pending until the next paint of the whole board, and painting now
+// does nothing while none is pending: a refresh (paint now, then request) paints once, and a
+// request that was already waiting is painted at once, before the new one.
 //
 // Thread rules: the widget is built, used and destroyed on the user-interface thread. The board
 // must outlive the widget's painting and clicks; the widget's destruction never touches the board,
