@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QRegion>
-#include <QThread>
 
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace ui {
@@ -19,7 +19,8 @@ namespace ui {
 // in its handlers, so it outlives the widget; the widget detaches it when it goes.
 class BoardView::RepaintRelay {
 public:
-    explicit RepaintRelay(BoardView* view) : m_view(view) {}
+    // Made on the widget's thread, the user-interface thread.
+    explicit RepaintRelay(BoardView* view) : m_view(view), m_viewThread(std::this_thread::get_id()) {}
 
     void Detach()
     {
@@ -49,7 +50,7 @@ public:
         BoardView* view = m_view;
         if (view == nullptr)
             return;
-        if (QThread::currentThread() == view->thread())
+        if (std::this_thread::get_id() == m_viewThread)
             view->Invalidate();
         else
             QMetaObject::invokeMethod(view, [view] { view->Invalidate(); }, Qt::QueuedConnection);
@@ -58,6 +59,7 @@ public:
 private:
     std::mutex m_mutex;
     BoardView* m_view;
+    const std::thread::id m_viewThread;
 };
 
 BoardView::BoardView(board::CEuchreBoard& board, QWidget* parent)
