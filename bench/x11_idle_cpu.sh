@@ -7,8 +7,10 @@
 #
 #   bench/x11_idle_cpu.sh [--build-dir DIR] [--seconds N]
 #
-# The figure is the program's user and system time (/proc/<pid>/stat) over N seconds (default
-# 60), after a settling time in which it finds the table. EUCHRE_BUILD_DIR and
+# The figure is the time the program's threads ran on a processor over N seconds (default 60),
+# after a settling time in which it finds the table: the scheduler's own count in nanoseconds
+# (/proc/<pid>/task/*/schedstat), since user and system times are counted in whole clock ticks
+# and the program runs only a few milliseconds at a time. EUCHRE_BUILD_DIR and
 # EUCHRE_BENCH_SECONDS give the defaults of the two options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,16 +55,16 @@ await_window() {
   return 1
 }
 
-# CPU ticks (user + system) of the process so far.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Nanoseconds that the process's live threads have run so far.
+cpu_ns() { { cat "/proc/$1"/task/*/schedstat 2>/dev/null || true; } | awk '{ ns += $1 } END { printf "%.0f", ns }'; }
 
 # Percent of one core that the process used over the given seconds.
 cpu_percent_over() {
   local before after
-  before=$(cpu_ticks "$1")
+  before=$(cpu_ns "$1")
   sleep "$2"
-  after=$(cpu_ticks "$1")
-  awk -v ticks="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$2" 'BEGIN { printf "%.2f", 100 * ticks / hz / s }'
+  after=$(cpu_ns "$1")
+  awk -v ns="$((after - before))" -v s="$2" 'BEGIN { printf "%.2f", 100 * ns / 1e9 / s }'
 }
 
 "$table" --size 1920x1080 --pace-ms 700 >/dev/null 2>&1 &

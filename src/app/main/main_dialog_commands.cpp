@@ -32,10 +32,9 @@ std::chrono::system_clock::time_point WholeSeconds(std::chrono::system_clock::ti
 
 void CEuchreDlg::RefreshBoard()
 {
-    if (m_boardView != nullptr) {
-        m_boardView->repaint();
-        m_boardView->update();
-    }
+    // The board's own repaint on this thread: a pending paint now, then one more requested.
+    if (m_boardView != nullptr)
+        m_board->Base().RepaintBoard();
     ShowBoardStatus();
 }
 

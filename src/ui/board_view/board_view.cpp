@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QRegion>
 
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace ui {
@@ -17,7 +19,8 @@ namespace ui {
 // in its handlers, so it outlives the widget; the widget detaches it when it goes.
 class BoardView::RepaintRelay {
 public:
-    explicit RepaintRelay(BoardView* view) : m_view(view) {}
+    // Made on the widget's thread, the user-interface thread.
+    explicit RepaintRelay(BoardView* view) : m_view(view), m_viewThread(std::this_thread::get_id()) {}
 
     void Detach()
     {
@@ -25,7 +28,7 @@ public:
         m_view = nullptr;
     }
 
-    // User-interface thread only: the pending paint is done now. The widget can only go on this
+    // User-interface thread only: a pending repaint is done now. The widget can only go on this
     // thread, so it stays alive through the paint without holding the relay's lock (the paint
     // takes the board lock, which a worker may hold while it requests a repaint).
     void PaintNow()
@@ -36,23 +39,27 @@ public:
             view = m_view;
         }
         if (view != nullptr)
-            view->repaint();
+            view->PaintPending();
     }
 
-    // Any thread: queues a repaint on the widget's thread. Qt drops the queued call if the widget
-    // is destroyed before it runs.
+    // Any thread: the whole board is marked for repaint, at once on the widget's thread and
+    // otherwise through a queued call, which Qt drops if the widget is destroyed before it runs.
     void Request()
     {
         const std::lock_guard lock(m_mutex);
-        if (m_view != nullptr) {
-            BoardView* view = m_view;
-            QMetaObject::invokeMethod(view, [view] { view->update(); }, Qt::QueuedConnection);
-        }
+        BoardView* view = m_view;
+        if (view == nullptr)
+            return;
+        if (std::this_thread::get_id() == m_viewThread)
+            view->Invalidate();
+        else
+            QMetaObject::invokeMethod(view, [view] { view->Invalidate(); }, Qt::QueuedConnection);
     }
 
 private:
     std::mutex m_mutex;
     BoardView* m_view;
+    const std::thread::id m_viewThread;
 };
 
 BoardView::BoardView(board::CEuchreBoard& board, QWidget* parent)
@@ -70,8 +77,24 @@ QSize BoardView::sizeHint() const
     return QSize(m_board.m_bmpBackground.width, m_board.m_bmpBackground.height);
 }
 
-void BoardView::paintEvent(QPaintEvent* /*event*/)
+void BoardView::PaintPending()
 {
+    if (m_paintPending)
+        repaint();
+}
+
+void BoardView::Invalidate()
+{
+    m_paintPending = true;
+    update();
+}
+
+void BoardView::paintEvent(QPaintEvent* event)
+{
+    // The board is read below, after every request made so far: a paint of the whole board
+    // serves them all.
+    if (QRegion(rect()).subtracted(event->region()).isEmpty())
+        m_paintPending = false;
     const platform::Image frame = m_board.OnPaint(SIZE{width(), height()}, m_textPainter);
     QPainter painter(this);
     painter.drawImage(0, 0, ToQImage(frame));

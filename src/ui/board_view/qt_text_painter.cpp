@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cstdint>
@@ -24,6 +26,26 @@ QFont ToQFont(const board::LogFont& font)
     return result;
 }
 
+const QtTextPainter::LaidOutText& QtTextPainter::LayOut(std::string_view text, const board::LogFont& font)
+{
+    QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // One line, as Qt's single-line text shows it: line breaks and tabs are blanks.
+    for (QChar& c : line)
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    const auto same = [&](const LaidOutText& kept) { return kept.text == line && kept.fontDescription == font; };
+    if (const auto kept = std::find_if(m_laidOut.begin(), m_laidOut.end(), same); kept != m_laidOut.end()) {
+        std::rotate(kept, kept + 1, m_laidOut.end());
+        return m_laidOut.back();
+    }
+    if (m_laidOut.size() == kMaxLaidOutTexts)
+        m_laidOut.erase(m_laidOut.begin());
+    LaidOutText& added = m_laidOut.emplace_back(LaidOutText{font, line, ToQFont(font), QStaticText(line)});
+    added.laidOut.setTextFormat(Qt::PlainText);
+    added.laidOut.prepare(QTransform(), added.font);
+    return added;
+}
+
 void QtTextPainter::DrawText(platform::Image& canvas, std::string_view text, const RECT& rect,
                              const board::LogFont& font, COLORREF color)
 {
@@ -36,11 +58,10 @@ void QtTextPainter::DrawText(platform::Image& canvas, std::string_view text, con
                       canvas.width * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGB32);
         QPainter painter(&target);
         painter.setClipRect(area);
-        painter.setFont(ToQFont(font));
+        const LaidOutText& laidOut = LayOut(text, font);
+        painter.setFont(laidOut.font);
         painter.setPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
-        painter.drawText(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        painter.drawStaticText(QPoint(rect.left, rect.top), laidOut.laidOut);
     }
     // Qt fills the unused byte of the pixels it touched; the canvas keeps it 0.
     for (int y = area.top(); y <= area.bottom(); ++y)

@@ -1,5 +1,6 @@
 // The board's text painter on Qt: draws the counters' text into the board's back buffer with a
-// real font chosen from the board's font description.
+// real font chosen from the board's font description. The board draws the same few texts on
+// every paint, so the painter keeps the last ones laid out.
 // Thread rule: only from the user-interface thread (Qt's fonts belong to it).
 #pragma once
 
@@ -9,8 +10,12 @@
 #include "platform/win_types.h"
 
 #include <QFont>
+#include <QStaticText>
+#include <QString>
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -23,6 +28,20 @@ class QtTextPainter final : public board::TextPainter {
 public:
     void DrawText(platform::Image& canvas, std::string_view text, const RECT& rect, const board::LogFont& font,
                   COLORREF color) override;
+
+private:
+    struct LaidOutText {
+        board::LogFont fontDescription;
+        QString text;
+        QFont font;
+        QStaticText laidOut;
+    };
+    static constexpr std::size_t kMaxLaidOutTexts = 8;
+
+    // The text laid out on one line in the font, from the kept ones or laid out now.
+    const LaidOutText& LayOut(std::string_view text, const board::LogFont& font);
+
+    std::vector<LaidOutText> m_laidOut;  // the most recently used last
 };
 
 }  // namespace ui

@@ -176,14 +176,20 @@ protected:
         return widget_test::ShowsPicture(widget_test::Grab(button), button.rect(), ui::LoadPicture(faceId));
     }
 
-    // A visible game window on the simulated desktop, taken as the board's last game window.
-    HWND AddGameWindow()
+    // A visible game window on the simulated desktop.
+    HWND AddDesktopGameWindow()
     {
         platform::SimWindowParams params;
         params.title = "Game";
         params.className = "Browser";
         params.rect = RECT{100, 100, 900, 700};
-        const HWND window = m_desktop.AddWindow(params);
+        return m_desktop.AddWindow(params);
+    }
+
+    // A visible game window on the simulated desktop, taken as the board's last game window.
+    HWND AddGameWindow()
+    {
+        const HWND window = AddDesktopGameWindow();
         m_board->m_hLastGameWnd = window;
         return window;
     }

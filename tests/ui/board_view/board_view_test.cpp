@@ -85,11 +85,33 @@ TEST_F(BoardViewTest, ARepaintRequestedByAWorkerHoldingTheLockIsPaintedOnTheUser
     EXPECT_EQ(view->paintThread, std::this_thread::get_id());
 }
 
-TEST_F(BoardViewTest, OnTheUserInterfaceThreadTheRepaintIsDoneAtOnce)
+// On the user-interface thread a repaint paints at once only what is pending (a request not yet
+// painted, whether this thread's or a worker's that has reached the window), then requests one
+// more paint: one repaint alone is one paint, not two.
+TEST_F(BoardViewTest, OnTheUserInterfaceThreadARepaintPaintsAtOnceOnlyWhatIsPending)
 {
-    const int before = view->paints;
-    board.RepaintBoard();
-    EXPECT_GT(view->paints, before);
+    struct Case {
+        const char* name;
+        bool workerRequestsFirst;
+        int repaints;
+        int paintsAtOnce;
+    };
+    for (const Case& c : {Case{"one repaint", false, 1, 0}, Case{"two repaints", false, 2, 1},
+                          Case{"a worker's request, then one repaint", true, 1, 1}}) {
+        SCOPED_TRACE(c.name);
+        QCoreApplication::processEvents();
+        const int before = view->paints;
+        if (c.workerRequestsFirst) {
+            std::thread worker([this] { board.RepaintBoard(); });
+            worker.join();
+            QCoreApplication::sendPostedEvents(view.get(), QEvent::MetaCall);  // the request arrives, unpainted
+        }
+        for (int i = 0; i < c.repaints; ++i)
+            board.RepaintBoard();
+        EXPECT_EQ(view->paints - before, c.paintsAtOnce);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->paints - before, c.paintsAtOnce + 1) << "one more paint, from the last request";
+    }
 }
 
 // Counts the events that reach one object, known only by its address: it may be gone.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -102,6 +103,38 @@ TEST(QtTextPainterTest, TextTooLongForItsRectangleStaysOnOneLineAndIsCutAtTheRig
 
     EXPECT_EQ(ChangedOutside(canvas, rect), 0);
     EXPECT_GT(ChangedPixels(canvas, RECT{50, 7, 60, 25}), 0);  // the text runs up to the edge
+}
+
+TEST(QtTextPainterTest, LineBreaksAndTabsAreDrawnAsBlanks)
+{
+    const RECT rect{9, 7, 99, 25};
+    const platform::Image oneLine = Painted(SIZE{120, 40}, "Games: 0 x", rect);
+    for (const std::string_view text : {"Games:\n0\tx", "Games:\r0 x"})
+        EXPECT_EQ(Painted(SIZE{120, 40}, text, rect).pixels, oneLine.pixels) << text;
+}
+
+// A painter draws what a new one would, whatever it drew before: the text it keeps laid out
+// serves only the same text in the same font.
+TEST(QtTextPainterTest, AKeptTextServesOnlyTheSameTextInTheSameFont)
+{
+    const SIZE size{120, 40};
+    const RECT rect{9, 7, 99, 25};
+    board::LogFont larger = CounterFont();
+    larger.height = -20;
+    ui::QtTextPainter reused;
+    for (int round = 0; round < 2; ++round) {
+        for (int games = 0; games < 10; ++games) {  // more texts than a painter keeps
+            for (const board::LogFont& font : {CounterFont(), larger}) {
+                const std::string text = "Games: " + std::to_string(games);
+                SCOPED_TRACE(text + " at height " + std::to_string(font.height));
+                platform::Image canvas = SentinelCanvas(size);
+                reused.DrawText(canvas, text, rect, font, RGB(255, 255, 255));
+                platform::Image fresh = SentinelCanvas(size);
+                ui::QtTextPainter().DrawText(fresh, text, rect, font, RGB(255, 255, 255));
+                EXPECT_EQ(canvas.pixels, fresh.pixels);
+            }
+        }
+    }
 }
 
 TEST(QtTextPainterTest, ARectangleOffTheCanvasIsClippedToIt)
