@@ -184,8 +184,13 @@ bool WindowLookup::IsTopLevel(Window window) const
     if (window == connection_.Root()) {
         return false;
     }
+    // WM_STATE first: under a window manager it answers for a client in one round trip. A gone
+    // window has no WM_STATE and no parent.
+    if (HasWmState(window)) {
+        return true;
+    }
     const auto parent = XParent(window);
-    return parent && (*parent == connection_.Root() || HasWmState(window));
+    return parent && *parent == connection_.Root();
 }
 
 bool WindowLookup::IsVisible(Window window) const
