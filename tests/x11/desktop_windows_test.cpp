@@ -175,6 +175,15 @@ TEST_F(DesktopWindowsTest, ChildWindowsHangBelowTheirTopLevelWindow)
     EXPECT_EQ(desktop().Parent(child), top);
     EXPECT_EQ(desktop().WindowRect(grandchild), (RECT{PointIn(top, {30, 40}).x, PointIn(top, {30, 40}).y,
                                                       PointIn(top, {80, 70}).x, PointIn(top, {80, 70}).y}));
+    // A child's border belongs to its window rectangle and not to its client area.
+    constexpr int kBorderPx = 3;
+    XSetWindowBorderWidth(client.display(), grandchild, kBorderPx);
+    XSync(client.display(), False);
+    const POINT corner = PointIn(top, {30, 40});
+    EXPECT_EQ(desktop().WindowRect(grandchild),
+              (RECT{corner.x, corner.y, corner.x + 50 + 2 * kBorderPx, corner.y + 30 + 2 * kBorderPx}));
+    EXPECT_EQ(desktop().ClientRect(grandchild),
+              (RECT{corner.x + kBorderPx, corner.y + kBorderPx, corner.x + kBorderPx + 50, corner.y + kBorderPx + 30}));
     EXPECT_FALSE(Contains(desktop().TopLevelWindows(), child));
 }
 

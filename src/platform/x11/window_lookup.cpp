@@ -176,15 +176,21 @@ Window WindowLookup::FrameOf(Window window) const
     return current;
 }
 
-bool WindowLookup::Exists(Window window) const { return Attributes(window).has_value(); }
+// Listing the window's tree takes one round trip, and fails as reading its attributes would.
+bool WindowLookup::Exists(Window window) const { return XParent(window).has_value(); }
 
 bool WindowLookup::IsTopLevel(Window window) const
 {
     if (window == connection_.Root()) {
         return false;
     }
+    // WM_STATE first: under a window manager it answers for a client in one round trip. A gone
+    // window has no WM_STATE and no parent.
+    if (HasWmState(window)) {
+        return true;
+    }
     const auto parent = XParent(window);
-    return parent && (*parent == connection_.Root() || HasWmState(window));
+    return parent && *parent == connection_.Root();
 }
 
 bool WindowLookup::IsVisible(Window window) const
@@ -235,19 +241,24 @@ std::string WindowLookup::ClassName(Window window) const
     return rest.substr(0, rest.find('\0'));
 }
 
-std::optional<RECT> WindowLookup::InsideRect(Window window) const
+std::optional<WindowLookup::Placement> WindowLookup::PlacementOf(Window window) const
 {
-    const auto attributes = Attributes(window);
-    if (!attributes) {
-        return std::nullopt;
-    }
+    // Geometry alone: XGetWindowAttributes would ask the server twice (attributes and geometry).
+    Window root = None;
     int x = 0;
     int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (window == None || XGetGeometry(display(), window, &root, &x, &y, &width, &height, &border, &depth) == 0) {
+        return std::nullopt;
+    }
     Window child = None;
     if (!XTranslateCoordinates(display(), window, connection_.Root(), 0, 0, &x, &y, &child)) {
         return std::nullopt;
     }
-    return RECT{x, y, x + attributes->width, y + attributes->height};
+    return Placement{RECT{x, y, x + static_cast<int>(width), y + static_cast<int>(height)}, static_cast<int>(border)};
 }
 
 RECT WindowLookup::WithoutInvisibleMargins(Window window, const RECT& inside) const
@@ -268,11 +279,11 @@ RECT WindowLookup::WithoutInvisibleMargins(Window window, const RECT& inside) co
 
 std::optional<RECT> WindowLookup::ClientRect(Window window) const
 {
-    const auto inside = InsideRect(window);
-    if (!inside) {
+    const auto placement = PlacementOf(window);
+    if (!placement) {
         return std::nullopt;
     }
-    return window == connection_.Root() ? *inside : WithoutInvisibleMargins(window, *inside);
+    return window == connection_.Root() ? placement->inside : WithoutInvisibleMargins(window, placement->inside);
 }
 
 std::optional<RECT> WindowLookup::ManagerFrame(Window window, const RECT& withBorder) const
@@ -300,21 +311,21 @@ std::optional<RECT> WindowLookup::ManagerFrame(Window window, const RECT& withBo
 
 std::optional<RECT> WindowLookup::OuterRect(Window window) const
 {
-    const auto inside = InsideRect(window);
-    const auto attributes = Attributes(window);
-    if (!inside || !attributes) {
+    const auto placement = PlacementOf(window);
+    if (!placement) {
         return std::nullopt;
     }
-    const int border = attributes->border_width;
-    const RECT withBorder = Grow(*inside, border, border, border, border);
+    const RECT& inside = placement->inside;
+    const int border = placement->borderPx;
+    const RECT withBorder = Grow(inside, border, border, border, border);
     if (window == connection_.Root() || !IsTopLevel(window)) {
         return withBorder;
     }
     if (const auto frame = ManagerFrame(window, withBorder)) {
         return frame;
     }
-    const RECT visible = WithoutInvisibleMargins(window, *inside);
-    return visible == *inside ? withBorder : visible;
+    const RECT visible = WithoutInvisibleMargins(window, inside);
+    return visible == inside ? withBorder : visible;
 }
 
 Window WindowLookup::Parent(Window window) const

@@ -73,8 +73,11 @@ public:
 private:
     Display* display() const { return connection_.display(); }
     std::optional<XWindowAttributes> Attributes(Window window) const;
-    // The area inside the window's border, in root coordinates.
-    std::optional<RECT> InsideRect(Window window) const;
+    struct Placement {
+        RECT inside;  // the area inside the window's border, in root coordinates
+        int borderPx = 0;
+    };
+    std::optional<Placement> PlacementOf(Window window) const;
     // The area inside less the invisible margins that the window names; the area itself when it
     // names none or margins that would leave nothing.
     RECT WithoutInvisibleMargins(Window window, const RECT& inside) const;
