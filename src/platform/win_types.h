@@ -54,6 +54,12 @@ constexpr bool PtInRect(const RECT& rect, POINT point)
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
+// True when the two rectangles share some area (touching edges do not count).
+constexpr bool RectsOverlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 // An opaque window handle: a desktop backend's own window id. 0 is no window.
 using HWND = std::uint64_t;
 constexpr HWND kNoWindow = 0;

@@ -19,11 +19,6 @@ constexpr auto kPlayPollInterval = 500ms;
 // Counts tried when reading the board beyond the games the run plays.
 constexpr int kCountMargin = 3;
 
-bool Overlap(const RECT& a, const RECT& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // Plays until the table has logged the games; a problem when a program ends, play stalls or
 // takes too long, or the log shows a fault.
 std::string AwaitGamesLogged(GameTable& table, AssistantProgram& assistant, const AutoplayPlan& plan)
@@ -81,7 +76,7 @@ AutoplayOutcome PlayGames(ScreenUser& user, GameTable& table, const AutoplayPlan
         return fail("the assistant's window did not show up");
     const std::optional<RECT> tableRect = user.WindowRect(*tableWindow);
     const std::optional<RECT> assistantRect = user.WindowRect(*assistantWindow);
-    if (!tableRect || !assistantRect || Overlap(*tableRect, *assistantRect))
+    if (!tableRect || !assistantRect || RectsOverlap(*tableRect, *assistantRect))
         return fail("the assistant's window covers the table's window (or one has gone)");
 
     AssistantWindow window(user, *assistantWindow);

@@ -30,16 +30,6 @@ constexpr POINT kTablePlaces[] = {{900, 100}, {600, 260}, {300, 20}, {780, 0}, {
 // The outer size of the practice table's window with a frame, for choosing its places.
 constexpr SIZE kTableOuterSize{1010, 790};
 
-bool Overlap(const RECT& a, const RECT& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-bool Inside(POINT point, const RECT& rect)
-{
-    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
-}
-
 int Count(std::string_view text, std::string_view what)
 {
     int count = 0;
@@ -422,7 +412,7 @@ POINT SoakSession::NextTablePlace()
     for (std::size_t tried = 0; tried < std::size(kTablePlaces); ++tried) {
         const POINT place = kTablePlaces[m_placesUsed++ % std::size(kTablePlaces)];
         const RECT outer{place.x, place.y, place.x + kTableOuterSize.cx, place.y + kTableOuterSize.cy};
-        if (!Overlap(outer, m_assistantRect) && outer.right <= screen.cx && outer.bottom <= screen.cy)
+        if (!RectsOverlap(outer, m_assistantRect) && outer.right <= screen.cx && outer.bottom <= screen.cy)
             return place;
     }
     return kTablePlaces[0];
@@ -433,7 +423,7 @@ POINT SoakSession::FreeScreenPoint() const
     const SIZE screen = m_desktop->ScreenSize();
     const std::optional<RECT> table = TableRect();
     for (const POINT point : {POINT{20, screen.cy - 20}, POINT{screen.cx - 20, screen.cy - 20}, POINT{20, 20}}) {
-        if (!Inside(point, m_assistantRect) && (!table || !Inside(point, *table)))
+        if (!PtInRect(m_assistantRect, point) && (!table || !PtInRect(*table, point)))
             return point;
     }
     return POINT{screen.cx / 2, screen.cy - 5};

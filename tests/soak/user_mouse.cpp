@@ -49,8 +49,7 @@ bool ProgramClickSequenceOver(Display* display, const RECT& gameRect)
     unsigned int mask = 0;
     if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &mask) == 0)
         return false;
-    const bool onGame = x >= gameRect.left && x < gameRect.right && y >= gameRect.top && y < gameRect.bottom;
-    return (mask & kAnyButtonMask) == 0 && !onGame;
+    return (mask & kAnyButtonMask) == 0 && !PtInRect(gameRect, POINT{x, y});
 }
 
 // Runs `act` while the X server serves this connection alone, at the first moment no click
