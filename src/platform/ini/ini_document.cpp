@@ -151,7 +151,8 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
     if (refused) {
         return false;
     }
-    const std::string entry = std::string(trimmedKey) + "=" + std::string(Trim(value));
+    const std::string trimmedValue(Trim(value));
+    const std::string entry = std::string(trimmedKey) + "=" + trimmedValue;
 
     const auto header = FindSection(trimmedSection);
     if (!header) {
@@ -169,7 +170,7 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
     for (std::size_t i = *header + 1; i < end; ++i) {
         const ParsedLine parsed = ParseLine(m_lines[i].text);
         if (parsed.kind == LineKind::Key && EqualsIgnoringCase(parsed.name, trimmedKey)) {
-            auto replacement = MakeLine(std::string(parsed.name) + "=" + std::string(Trim(value)));
+            auto replacement = MakeLine(std::string(parsed.name) + "=" + trimmedValue);
             if (!replacement) {
                 return false;
             }
@@ -204,6 +205,15 @@ void IniDocument::InsertLine(std::size_t index, Line line)
 {
     if (index > 0 && m_lines[index - 1].storedEnding.empty()) {
         m_lines[index - 1].storedEnding = m_newLineEnding;
+    }
+    // A line ended by a lone CR, put before an empty line ended by LF, would make one CR LF of
+    // the two and so lose the empty line: the added line ends with CR and that LF instead.
+    const auto endsWith = [&](const Line& of, std::string_view ending) {
+        return DecodeText(of.storedEnding, m_encoding) == ending;
+    };
+    if (index < m_lines.size() && m_lines[index].text.empty() && endsWith(m_lines[index], "\n") &&
+        endsWith(line, "\r")) {
+        line.storedEnding += m_lines[index].storedEnding;
     }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
 }

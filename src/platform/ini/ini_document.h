@@ -51,7 +51,9 @@ public:
     // Replaces the value of an existing key (its name keeps its spelling, its line its line
     // end), or adds the key after the last entry of its section, or adds the section with the
     // key at the end. An entry without '=' of the key's name is no key: it stays as it is, and
-    // the key is added. An added line takes the file's first line end (LF in a file without).
+    // the key is added. An added line takes the file's first line end (LF in a file without
+    // one), except that a lone CR becomes CR LF before an empty line ended by LF, which the CR
+    // would otherwise join.
     // Refused: names and values that would change the file's structure (a line break anywhere,
     // an empty key, a key with '=' or starting with '[' or ';', a section with ']'), and text
     // that is not valid UTF-8 for a UTF-16 file. Returns false, changing nothing, when refused.

@@ -109,6 +109,9 @@ TEST_F(PrivateProfileTest, WritesChangeOneLineAndKeepTheRest)
         {"CR CR LF kept", "[S]\r\r\na=1\r\r\n", "S", "a", "2", "[S]\r\r\na=2\r\r\n"},
         {"added line takes the first line end", "[S]\r\r\na=1\r\r\n", "S", "b", "2",
          "[S]\r\r\na=1\rb=2\r\r\n"},
+        // A lone CR before the LF of an empty line would make one CR LF of the two.
+        {"added line before an empty LF line ends with CR LF, not CR", "[S]\ra=1\n\n", "S", "b", "2",
+         "[S]\ra=1\nb=2\r\n\n"},
         {"line without '=' stays, the key is added after the last entry", "[S]\nSoundFile\na=1\n", "S",
          "SoundFile", "x.wav", "[S]\nSoundFile\na=1\nSoundFile=x.wav\n"},
         {"line without '=' as the section's last entry", "[S]\na=1\nLobby\n; end\n", "S", "lobby", "2",
