@@ -6,10 +6,14 @@
 // - reading any file neither fails nor returns a string longer than the read buffer;
 // - a write either is refused and leaves the file as it was, or changes exactly one of its
 //   lines (a key replaced), or adds one line (a new key) or two (a new section with its key)
-//   and leaves every other line byte for byte as it was (the last line may gain the line end
-//   that it lacked); a UTF-8 byte-order mark stays;
+//   and leaves every other line unit for unit as it was (the last line may gain the line end
+//   that it lacked); the byte-order mark stays, and so does a UTF-16 file's odd last byte.
+//   Lines are compared as code units of the file's encoding (16-bit units after a UTF-16 mark
+//   FF FE or FE FF, bytes otherwise) and end at LF, CR LF or a lone CR. The changed or added
+//   line's text is compared where these checks can spell it: in an 8-bit file, or ASCII text
+//   in a UTF-16 file;
 // - reading the key after a write gives the value written (exactly, for a value without
-//   surrounding blanks or quotes).
+//   surrounding blanks or quotes), in a UTF-16 file as in any other.
 #include "app/settings/config.h"
 #include "platform/ini/file_contents.h"
 #include "platform/ini/private_profile.h"
@@ -17,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 constexpr std::string_view kBlanks = " \t\r\v\f";
 
 // A folder for the settings file, on a memory file system where there is one (the writes
@@ -96,39 +103,99 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// The file's lines, each with its line end ("\n" or "\r\n"; none for a last line without one).
-std::vector<std::string_view> Lines(std::string_view text)
+// A file as these checks see it: its byte-order mark, its text as code units, and the odd
+// last byte of a UTF-16 file.
+struct StoredUnits {
+    std::string_view mark;
+    bool utf16 = false;
+    std::u16string units;
+    std::string_view incompleteUnit;
+};
+
+StoredUnits ReadUnits(std::string_view bytes)
 {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto newline = text.find('\n');
-        const std::size_t length = newline == std::string_view::npos ? text.size() : newline + 1;
-        lines.push_back(text.substr(0, length));
-        text.remove_prefix(length);
+    StoredUnits file;
+    const bool littleEndian = bytes.starts_with(kUtf16LeMark);
+    file.utf16 = littleEndian || bytes.starts_with(kUtf16BeMark);
+    const std::size_t markSize = file.utf16 ? 2 : bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
+    file.mark = bytes.substr(0, markSize);
+    bytes.remove_prefix(markSize);
+    const std::size_t unitSize = file.utf16 ? 2 : 1;
+    file.incompleteUnit = bytes.substr(bytes.size() - bytes.size() % unitSize);
+    const auto byte = [&](std::size_t at) { return static_cast<char16_t>(static_cast<unsigned char>(bytes[at])); };
+    for (std::size_t i = 0; i + unitSize <= bytes.size(); i += unitSize) {
+        if (!file.utf16) {
+            file.units += byte(i);
+        } else {
+            file.units += littleEndian ? static_cast<char16_t>(byte(i) | byte(i + 1) << 8)
+                                       : static_cast<char16_t>(byte(i) << 8 | byte(i + 1));
+        }
+    }
+    return file;
+}
+
+// Written text as the file's code units; nullopt for text beyond ASCII in a UTF-16 file, which
+// these checks do not spell out.
+std::optional<std::u16string> AsUnits(std::string_view text, bool utf16)
+{
+    std::u16string units;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (utf16 && byte >= 0x80) {
+            return std::nullopt;
+        }
+        units += static_cast<char16_t>(byte);
+    }
+    return units;
+}
+
+// The text's lines, each with its line end (LF, CR LF or a lone CR; none for a last line
+// without one).
+std::vector<std::u16string_view> Lines(std::u16string_view text)
+{
+    std::vector<std::u16string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            ++i;
+        }
+        if (text[i] == u'\n' || text[i] == u'\r') {
+            lines.push_back(text.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) {
+        lines.push_back(text.substr(start));
     }
     return lines;
 }
 
-std::string_view Ending(std::string_view line)
+std::u16string_view Ending(std::u16string_view line)
 {
-    if (line.ends_with("\r\n")) {
+    if (line.ends_with(u"\r\n")) {
         return line.substr(line.size() - 2);
     }
-    return line.ends_with('\n') ? line.substr(line.size() - 1) : std::string_view();
+    return line.ends_with(u'\n') || line.ends_with(u'\r') ? line.substr(line.size() - 1) : std::u16string_view();
 }
 
-std::string_view Content(std::string_view line) { return line.substr(0, line.size() - Ending(line).size()); }
+std::u16string_view Content(std::u16string_view line) { return line.substr(0, line.size() - Ending(line).size()); }
+
+// Whether a line's content is `expected`, or may be when the checks cannot spell it.
+bool MayBe(std::u16string_view content, const std::optional<std::u16string>& expected)
+{
+    return !expected || content == *expected;
+}
 
 // `after` holds `before`'s lines in order with `added` lines inserted at `at`; a last line of
 // `before` without a line end may have gained one.
-bool SameLinesExceptInsertion(const std::vector<std::string_view>& before,
-                              const std::vector<std::string_view>& after, std::size_t at, std::size_t added)
+bool SameLinesExceptInsertion(const std::vector<std::u16string_view>& before,
+                              const std::vector<std::u16string_view>& after, std::size_t at, std::size_t added)
 {
     for (std::size_t i = 0; i < before.size(); ++i) {
-        const std::string_view moved = after[i < at ? i : i + added];
-        const std::string_view gained = moved.starts_with(before[i]) ? moved.substr(before[i].size()) : "";
+        const std::u16string_view moved = after[i < at ? i : i + added];
+        const std::u16string_view gained = moved.starts_with(before[i]) ? moved.substr(before[i].size()) : u"";
         const bool gainedEnding = i + 1 == before.size() && Ending(before[i]).empty() && at == before.size() &&
-                                  (gained == "\n" || gained == "\r\n");
+                                  (gained == u"\n" || gained == u"\r\n" || gained == u"\r");
         if (moved != before[i] && !gainedEnding) {
             return false;
         }
@@ -137,8 +204,8 @@ bool SameLinesExceptInsertion(const std::vector<std::string_view>& before,
 }
 
 // Exactly one line changed, its line end kept, and it now holds the value.
-bool OneLineReplaced(const std::vector<std::string_view>& before, const std::vector<std::string_view>& after,
-                     std::string_view entryValue)
+bool OneLineReplaced(const std::vector<std::u16string_view>& before, const std::vector<std::u16string_view>& after,
+                     const std::optional<std::u16string>& entryValue)
 {
     if (after.size() != before.size()) {
         return false;
@@ -149,32 +216,34 @@ bool OneLineReplaced(const std::vector<std::string_view>& before, const std::vec
             continue;
         }
         ++changed;
-        if (Ending(after[i]) != Ending(before[i]) || !Content(after[i]).ends_with("=" + std::string(entryValue))) {
+        const std::u16string_view content = Content(after[i]);
+        const bool holdsValue = !entryValue || content.ends_with(u"=" + *entryValue);
+        if (Ending(after[i]) != Ending(before[i]) || !holdsValue) {
             return false;
         }
     }
     return changed <= 1;
 }
 
-bool OneEntryAdded(const std::vector<std::string_view>& before, const std::vector<std::string_view>& after,
-                   std::string_view entry)
+bool OneEntryAdded(const std::vector<std::u16string_view>& before, const std::vector<std::u16string_view>& after,
+                   const std::optional<std::u16string>& entry)
 {
     if (after.size() != before.size() + 1) {
         return false;
     }
     for (std::size_t at = 1; at < after.size(); ++at) {
-        if (Content(after[at]) == entry && SameLinesExceptInsertion(before, after, at, 1)) {
+        if (MayBe(Content(after[at]), entry) && SameLinesExceptInsertion(before, after, at, 1)) {
             return true;
         }
     }
     return false;
 }
 
-bool SectionAdded(const std::vector<std::string_view>& before, const std::vector<std::string_view>& after,
-                  std::string_view header, std::string_view entry)
+bool SectionAdded(const std::vector<std::u16string_view>& before, const std::vector<std::u16string_view>& after,
+                  const std::optional<std::u16string>& header, const std::optional<std::u16string>& entry)
 {
     const std::size_t at = before.size();
-    return after.size() == at + 2 && Content(after[at]) == header && Content(after[at + 1]) == entry &&
+    return after.size() == at + 2 && MayBe(Content(after[at]), header) && MayBe(Content(after[at + 1]), entry) &&
            SameLinesExceptInsertion(before, after, at, 2);
 }
 
@@ -207,15 +276,16 @@ void CheckWrite(const fs::path& file, const FuzzInput& input)
         Require(after == input.file);
         return;
     }
-    const bool hadMark = std::string_view(input.file).starts_with(kByteOrderMark);
-    Require(std::string_view(after).starts_with(kByteOrderMark) == hadMark);
-    const std::size_t markSize = hadMark ? kByteOrderMark.size() : 0;
-    const auto linesBefore = Lines(std::string_view(input.file).substr(markSize));
-    const auto linesAfter = Lines(std::string_view(after).substr(markSize));
-    const std::string entry = std::string(Trim(input.key)) + "=" + std::string(Trim(input.value));
-    const std::string header = "[" + std::string(Trim(input.section)) + "]";
-    Require(OneLineReplaced(linesBefore, linesAfter, Trim(input.value)) ||
-            OneEntryAdded(linesBefore, linesAfter, entry) || SectionAdded(linesBefore, linesAfter, header, entry));
+    const StoredUnits before = ReadUnits(input.file);
+    const StoredUnits rewritten = ReadUnits(after);
+    Require(rewritten.mark == before.mark && rewritten.incompleteUnit == before.incompleteUnit);
+    const auto linesBefore = Lines(before.units);
+    const auto linesAfter = Lines(rewritten.units);
+    const auto entry = AsUnits(std::string(Trim(input.key)) + "=" + std::string(Trim(input.value)), before.utf16);
+    const auto header = AsUnits("[" + std::string(Trim(input.section)) + "]", before.utf16);
+    const auto value = AsUnits(Trim(input.value), before.utf16);
+    Require(OneLineReplaced(linesBefore, linesAfter, value) || OneEntryAdded(linesBefore, linesAfter, entry) ||
+            SectionAdded(linesBefore, linesAfter, header, entry));
 
     const std::string missing(1, '\0');  // no written value holds a NUL
     const std::string read = platform::GetPrivateProfileString(input.section, input.key, missing, file);

@@ -45,6 +45,19 @@ TEST_F(ConfigTest, StringsGiveTheDefaultOnlyWhenTheKeyIsMissing)
     EXPECT_EQ(config.GetString("Missing", "Name", "d"), "d");
 }
 
+TEST_F(ConfigTest, KeyLineWithoutEqualsReadsAsMissingAndAWriteAddsTheKey)
+{
+    // A hand-edited file whose values were deleted along with their '='.
+    WriteText("[OPTIONS]\nSoundFile\nPlaySpeed\n");
+    const CConfig config(File());
+    EXPECT_EQ(config.GetString("OPTIONS", "SoundFile", "Morvane.wav"), "Morvane.wav");
+    EXPECT_EQ(config.GetInt("OPTIONS", "PlaySpeed", 1000), 1000);
+
+    config.WriteString("OPTIONS", "SoundFile", "ding.wav");
+    EXPECT_EQ(Text(), "[OPTIONS]\nSoundFile\nPlaySpeed\nSoundFile=ding.wav\n");
+    EXPECT_EQ(config.GetString("OPTIONS", "SoundFile", "Morvane.wav"), "ding.wav");
+}
+
 TEST_F(ConfigTest, StringsEndAtANulAndAtTheBufferSize)
 {
     using namespace std::string_literals;

@@ -83,10 +83,17 @@ std::optional<std::filesystem::path> FollowSymlinks(std::filesystem::path file)
     return std::nullopt;
 }
 
-// Whether this process may write the file; a file that is not there yet may be made.
+// Whether this process may write the file; a file that is not there yet may be made. A file
+// without any write permission bit is read-only whoever asks: root passes the access check,
+// yet the file's owner has marked it as not to be changed.
 bool MayWrite(const std::filesystem::path& file)
 {
-    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+    return (status.st_mode & kAnyWriteBit) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // The crash-safe way: a temporary file beside the target, flushed, then renamed over it.

@@ -16,8 +16,9 @@ std::optional<std::string> ReadFileContents(const std::filesystem::path& file);
 // the file, so that a crash leaves either the old file or the new one, never a part; an
 // existing file keeps its permission bits. Where it does not (a read-only folder, or a file
 // that cannot be renamed over, such as a mount point), an existing file that is writable is
-// rewritten in place instead. A file this process may not write is left alone, as is one whose
-// symbolic links loop. A symbolic link stays a link: the file it leads to is written.
+// rewritten in place instead. A file this process may not write is left alone, as is a file
+// without any write permission bit (also when root, who may write it, runs the program) and
+// one whose symbolic links loop. A symbolic link stays a link: the file it leads to is written.
 // Returns false (the file unchanged, no temporary file left) when neither way works.
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view contents);
 

@@ -6,7 +6,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view text)
 {
@@ -27,12 +26,20 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-enum class LineKind { Blank, Comment, Section, Entry };
+enum class LineKind {
+    Blank,
+    Comment,
+    Section,
+    Key,      // name=value
+    NameOnly  // an entry without '=': listed with its section, never found as a key
+};
+
+bool IsEntry(LineKind kind) { return kind == LineKind::Key || kind == LineKind::NameOnly; }
 
 struct ParsedLine {
     LineKind kind = LineKind::Blank;
     std::string_view name;   // section name or entry name
-    std::string_view value;  // entry value
+    std::string_view value;  // a key's value
 };
 
 ParsedLine ParseLine(std::string_view raw)
@@ -52,39 +59,29 @@ ParsedLine ParseLine(std::string_view raw)
     }
     const auto equals = line.find('=');
     if (equals == std::string_view::npos) {
-        return {LineKind::Entry, line, {}};
+        return {LineKind::NameOnly, line, {}};
     }
-    return {LineKind::Entry, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+    return {LineKind::Key, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 }  // namespace
 
-IniDocument::IniDocument(std::string_view text)
+IniDocument::IniDocument(std::string_view bytes)
 {
-    if (text.starts_with(kUtf8ByteOrderMark)) {
-        m_byteOrderMark = kUtf8ByteOrderMark;
-        text.remove_prefix(kUtf8ByteOrderMark.size());
-    }
-    bool endingSeen = false;
-    while (!text.empty()) {
-        const auto newline = text.find('\n');
-        Line line;
-        if (newline == std::string_view::npos) {
-            line.text = std::string(text);
-            text = {};
-        } else {
-            const bool crlf = newline > 0 && text[newline - 1] == '\r';
-            line.text = std::string(text.substr(0, crlf ? newline - 1 : newline));
-            line.ending = crlf ? "\r\n" : "\n";
-            text.remove_prefix(newline + 1);
-            if (!endingSeen) {
-                m_newLineEnding = line.ending;
-                endingSeen = true;
-            }
+    const StoredText stored = SplitStoredText(bytes);
+    m_encoding = stored.encoding;
+    m_byteOrderMark = stored.byteOrderMark;
+    m_incompleteUnit = stored.incompleteUnit;
+    for (const StoredLine& line : stored.lines) {
+        m_lines.push_back({DecodeText(line.text, m_encoding), std::string(line.text), std::string(line.ending)});
+        if (m_newLineEnding.empty()) {
+            m_newLineEnding = line.ending;
         }
-        m_lines.push_back(std::move(line));
+    }
+    if (m_newLineEnding.empty()) {
+        m_newLineEnding = EncodeText("\n", m_encoding).value_or("\n");
     }
 }
 
@@ -119,7 +116,7 @@ std::optional<std::string> IniDocument::FindValue(std::string_view section, std:
     const std::size_t end = SectionEnd(*header);
     for (std::size_t i = *header + 1; i < end; ++i) {
         const ParsedLine parsed = ParseLine(m_lines[i].text);
-        if (parsed.kind == LineKind::Entry && EqualsIgnoringCase(parsed.name, key)) {
+        if (parsed.kind == LineKind::Key && EqualsIgnoringCase(parsed.name, key)) {
             return std::string(parsed.value);
         }
     }
@@ -136,7 +133,7 @@ std::vector<IniEntry> IniDocument::SectionEntries(std::string_view section) cons
     const std::size_t end = SectionEnd(*header);
     for (std::size_t i = *header + 1; i < end; ++i) {
         const ParsedLine parsed = ParseLine(m_lines[i].text);
-        if (parsed.kind == LineKind::Entry) {
+        if (IsEntry(parsed.kind)) {
             entries.push_back({std::string(parsed.name), std::string(parsed.value)});
         }
     }
@@ -154,47 +151,81 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
     if (refused) {
         return false;
     }
-    const std::string_view trimmedValue = Trim(value);
+    const std::string trimmedValue(Trim(value));
+    const std::string entry = std::string(trimmedKey) + "=" + trimmedValue;
 
     const auto header = FindSection(trimmedSection);
     if (!header) {
-        InsertLine(m_lines.size(), "[" + std::string(trimmedSection) + "]");
-        InsertLine(m_lines.size(), std::string(trimmedKey) + "=" + std::string(trimmedValue));
+        auto headerLine = MakeLine("[" + std::string(trimmedSection) + "]");
+        auto entryLine = MakeLine(entry);
+        if (!headerLine || !entryLine) {
+            return false;
+        }
+        InsertLine(m_lines.size(), std::move(*headerLine));
+        InsertLine(m_lines.size(), std::move(*entryLine));
         return true;
     }
     const std::size_t end = SectionEnd(*header);
     std::size_t insertAt = *header + 1;
     for (std::size_t i = *header + 1; i < end; ++i) {
         const ParsedLine parsed = ParseLine(m_lines[i].text);
-        if (parsed.kind != LineKind::Entry) {
-            continue;
-        }
-        if (EqualsIgnoringCase(parsed.name, trimmedKey)) {
-            m_lines[i].text = std::string(parsed.name) + "=" + std::string(trimmedValue);
+        if (parsed.kind == LineKind::Key && EqualsIgnoringCase(parsed.name, trimmedKey)) {
+            auto replacement = MakeLine(std::string(parsed.name) + "=" + trimmedValue);
+            if (!replacement) {
+                return false;
+            }
+            replacement->storedEnding = std::move(m_lines[i].storedEnding);
+            m_lines[i] = std::move(*replacement);
             return true;
         }
-        insertAt = i + 1;
+        // An entry without '=' counts for the place of a new key, which thus comes last in the
+        // section's list of entries too.
+        if (IsEntry(parsed.kind)) {
+            insertAt = i + 1;
+        }
     }
-    InsertLine(insertAt, std::string(trimmedKey) + "=" + std::string(trimmedValue));
+    auto line = MakeLine(entry);
+    if (!line) {
+        return false;
+    }
+    InsertLine(insertAt, std::move(*line));
     return true;
 }
 
-void IniDocument::InsertLine(std::size_t index, std::string text)
+std::optional<IniDocument::Line> IniDocument::MakeLine(std::string text) const
 {
-    if (index > 0 && m_lines[index - 1].ending.empty()) {
-        m_lines[index - 1].ending = m_newLineEnding;
+    auto stored = EncodeText(text, m_encoding);
+    if (!stored) {
+        return std::nullopt;
     }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index), Line{std::move(text), m_newLineEnding});
+    return Line{std::move(text), std::move(*stored), m_newLineEnding};
 }
 
-std::string IniDocument::Text() const
+void IniDocument::InsertLine(std::size_t index, Line line)
 {
-    std::string text = m_byteOrderMark;
-    for (const Line& line : m_lines) {
-        text += line.text;
-        text += line.ending;
+    if (index > 0 && m_lines[index - 1].storedEnding.empty()) {
+        m_lines[index - 1].storedEnding = m_newLineEnding;
     }
-    return text;
+    // A line ended by a lone CR, put before an empty line ended by LF, would make one CR LF of
+    // the two and so lose the empty line: the added line ends with CR and that LF instead.
+    const auto endsWith = [&](const Line& of, std::string_view ending) {
+        return DecodeText(of.storedEnding, m_encoding) == ending;
+    };
+    if (index < m_lines.size() && m_lines[index].text.empty() && endsWith(m_lines[index], "\n") &&
+        endsWith(line, "\r")) {
+        line.storedEnding += m_lines[index].storedEnding;
+    }
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
+}
+
+std::string IniDocument::Bytes() const
+{
+    std::string bytes = m_byteOrderMark;
+    for (const Line& line : m_lines) {
+        bytes += line.storedText;
+        bytes += line.storedEnding;
+    }
+    return bytes + m_incompleteUnit;
 }
 
 }  // namespace platform

@@ -79,7 +79,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         return false;  // never replace a file whose lines could not be read
     }
     IniDocument document(contents.value_or(std::string()));
-    return document.SetValue(section, key, value) && ReplaceFileContents(file, document.Text());
+    return document.SetValue(section, key, value) && ReplaceFileContents(file, document.Bytes());
 }
 
 }  // namespace platform

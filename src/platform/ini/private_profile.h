@@ -1,7 +1,8 @@
 // The settings-file functions with the Windows private-profile semantics, over a file path.
 // Nothing is cached: every read parses the file afresh, and every write replaces the file at
 // once (see ReplaceFileContents), keeping every other line of it byte for byte.
-// Line syntax and name matching: see IniDocument. A missing file reads as an empty one.
+// Line syntax, name matching and the file's encodings: see IniDocument. A missing file reads as
+// an empty one. Text comes and goes as UTF-8 for a UTF-16 file, as the file's bytes otherwise.
 // Thread rules: none of their own; callers serialise access to one file.
 #pragma once
 
@@ -16,8 +17,9 @@
 namespace platform {
 
 // The value of `key` in `section`, with one pair of matching quotes ('...' or "...") around it
-// removed; `defaultValue` when the file, the section or the key is missing. An empty value is
-// returned as it is (empty), not as the default.
+// removed; `defaultValue` when the file, the section or the key is missing (a line of the
+// key's name without '=' is no key). An empty value is returned as it is (empty), not as the
+// default.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                     const std::filesystem::path& file);
 
@@ -28,7 +30,8 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          const std::filesystem::path& file);
 
-// Every entry of `section` in file order, as written (quotes kept); empty when missing.
+// Every entry of `section` in file order, as written (quotes kept), a line without '=' among
+// them with an empty value; empty when missing.
 std::vector<IniEntry> GetPrivateProfileSection(std::string_view section, const std::filesystem::path& file);
 
 // Sets `key` in `section` to `value`, creating the file and the section as needed (see

@@ -1,7 +1,6 @@
 #include "platform/ini/private_profile.h"
 
-#include "platform/ini/file_contents.h"
-#include "tests/platform/ini/temp_dir.h"
+#include "tests/platform/ini/settings_file_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +13,7 @@ namespace {
 
 using namespace std::string_literals;
 
-class PrivateProfileTest : public ::testing::Test {
-protected:
-    std::filesystem::path File() const { return m_dir.Path() / "settings.ini"; }
-    void WriteText(const std::string& text) const { ASSERT_TRUE(ReplaceFileContents(File(), text)); }
-    std::string Text() const { return ReadFileContents(File()).value_or("<no file>"); }
-
-    TempDir m_dir;
-};
+using PrivateProfileTest = SettingsFileTest;
 
 struct ReadCase {
     const char* what;
@@ -56,11 +48,15 @@ TEST_F(PrivateProfileTest, ReadsValuesAsTheWindowsFunctionsDo)
         {"missing section", "[T]\nx=1\n", "S", "x", "dflt", 7},
         {"key of the next section", "[S]\n[T]\nx=1\n", "S", "x", "dflt", 7},
         {"entry before any section", "x=1\n[S]\n", "S", "x", "dflt", 7},
-        {"entry without '='", "[S]\nLobby\n", "S", "Lobby", "", 7},
+        {"line without '=' is no key", "[S]\nSoundFile\n", "S", "SoundFile", "dflt", 7},
+        {"key after a line of its name without '='", "[S]\nx\nx=5\n", "S", "x", "5", 5},
         {"comment is no entry", "[S]\n;x=1\n", "S", ";x", "dflt", 7},
         {"first entry wins", "[S]\nx=1\nx=2\n", "S", "x", "1", 1},
         {"first section wins", "[S]\nx=1\n[s]\nx=2\ny=3\n", "S", "y", "dflt", 7},
         {"CRLF lines", "[S]\r\nx=8\r\n", "S", "x", "8", 8},
+        {"CR lines", "[S]\rx=8\ry=2\r", "S", "x", "8", 8},
+        {"CR CR LF: a line and an empty one", "[S]\r\r\nx=8\r\r\n", "S", "x", "8", 8},
+        {"lone CR inside a line ends it", "[T]\nx=1\r[S]\nx=3\n", "S", "x", "3", 3},
         {"no final line end", "[S]\nx=9", "S", "x", "9", 9},
         {"junk lines around", "[S]\n\x01\x02garbage\n]]][[\n=\nx=5\n", "S", "x", "5", 5},
         {"header without ']' is junk", "[S]\n[T\nx=6\n", "S", "x", "6", 6},
@@ -107,7 +103,20 @@ TEST_F(PrivateProfileTest, WritesChangeOneLineAndKeepTheRest)
         {"new section at the end", "[S]\na=1\n", "T", "b", "2", "[S]\na=1\n[T]\nb=2\n"},
         {"no final line end", "[S]\na=1", "S", "b", "2", "[S]\na=1\nb=2\n"},
         {"CRLF file stays CRLF", "[S]\r\na=1\r\n", "S", "b", "2", "[S]\r\na=1\r\nb=2\r\n"},
-        {"junk and entries without '=' survive", "x\n[S]\nLobby\n\x01junk\na=1\n", "S", "a", "9",
+        {"CR file: replace", "[S]\ra=1\rb=2\r", "S", "a", "3", "[S]\ra=3\rb=2\r"},
+        {"CR file stays CR", "[S]\ra=1\r[T]\r", "S", "b", "2", "[S]\ra=1\rb=2\r[T]\r"},
+        {"CR file without a final line end", "[S]\ra=1", "S", "b", "2", "[S]\ra=1\rb=2\r"},
+        {"CR CR LF kept", "[S]\r\r\na=1\r\r\n", "S", "a", "2", "[S]\r\r\na=2\r\r\n"},
+        {"added line takes the first line end", "[S]\r\r\na=1\r\r\n", "S", "b", "2",
+         "[S]\r\r\na=1\rb=2\r\r\n"},
+        // A lone CR before the LF of an empty line would make one CR LF of the two.
+        {"added line before an empty LF line ends with CR LF, not CR", "[S]\ra=1\n\n", "S", "b", "2",
+         "[S]\ra=1\nb=2\r\n\n"},
+        {"line without '=' stays, the key is added after the last entry", "[S]\nSoundFile\na=1\n", "S",
+         "SoundFile", "x.wav", "[S]\nSoundFile\na=1\nSoundFile=x.wav\n"},
+        {"line without '=' as the section's last entry", "[S]\na=1\nLobby\n; end\n", "S", "lobby", "2",
+         "[S]\na=1\nLobby\nlobby=2\n; end\n"},
+        {"junk and lines without '=' survive", "x\n[S]\nLobby\n\x01junk\na=1\n", "S", "a", "9",
          "x\n[S]\nLobby\n\x01junk\na=9\n"},
         {"empty value", "[S]\na=1\n", "S", "a", "", "[S]\na=\n"},
         {"byte-order mark kept, section not doubled", "\xEF\xBB\xBF[S]\na=1\n", "S", "a", "2",
@@ -173,11 +182,21 @@ TEST_F(PrivateProfileTest, FailedWriteReportsFailureAndChangesNothing)
 
 TEST_F(PrivateProfileTest, SectionListsEntriesInFileOrder)
 {
-    WriteText("[PlazaRooms]\n; rooms\nMain Room = page?a=b\n\nLobby\n=orphan\n[Other]\nz=1\n");
+    // A line without '=' is no key (reading "Lobby" gives the default) but is listed as an entry.
     const std::vector<IniEntry> expected = {{"Main Room", "page?a=b"}, {"Lobby", ""}, {"", "orphan"}};
-    EXPECT_EQ(GetPrivateProfileSection("plazarooms", File()), expected);
-    EXPECT_TRUE(GetPrivateProfileSection("Missing", File()).empty());
-    EXPECT_EQ(GetPrivateProfileSection(" PlazaRooms ", File()), expected);
+    for (const std::string lineEnd : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(lineEnd == "\r" ? "CR" : lineEnd == "\n" ? "LF" : "CR LF");
+        const std::string lines[] = {"[PlazaRooms]", "; rooms", "Main Room = page?a=b", "", "Lobby", "=orphan",
+                                     "[Other]",      "z=1"};
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + lineEnd;
+        }
+        WriteText(text);
+        EXPECT_EQ(GetPrivateProfileSection("plazarooms", File()), expected);
+        EXPECT_TRUE(GetPrivateProfileSection("Missing", File()).empty());
+        EXPECT_EQ(GetPrivateProfileSection(" PlazaRooms ", File()), expected);
+    }
 }
 
 }  // namespace

@@ -135,17 +135,21 @@ TEST_F(WritePathTest, FolderWithoutNewFilesStillTakesWritesToAWritableFile)
     EXPECT_FALSE(WritePrivateProfileString("S", "a", "1", Folder() / "other.ini"));
 }
 
-TEST_F(WritePathTest, ReadOnlyFileIsLeftAloneInAWritableFolder)
+// A file without any write permission bit is read-only whoever runs the program, root too:
+// root passes the permission check, yet the user has marked the file as not to be changed.
+TEST_F(WritePathTest, ReadOnlyFileIsLeftAloneInAWritableFolderAlsoForRoot)
 {
     const std::string before = "[OPTIONS]\nPlaySpeed=1000\n";
     ASSERT_TRUE(ReplaceFileContents(File(), before));
     fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (::access(File().c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "this process writes read-only files (root)";
-    }
+    fs::create_symlink("Euchre.ini", Folder() / "link.ini");
+
     EXPECT_FALSE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File()));
+    EXPECT_FALSE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", Folder() / "link.ini"));
     EXPECT_EQ(ReadFileContents(File()), before);
-    EXPECT_EQ(EntriesIn(Folder()), 1);
+    EXPECT_EQ(fs::status(File()).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(EntriesIn(Folder()), 2);
 }
 
 TEST_F(WritePathTest, SymbolicLinkStaysALinkAndItsTargetTakesTheWrite)
