@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-namespace soak {
+namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
@@ -169,4 +169,4 @@ void HeldButton::ReadEvents()
     }
 }
 
-}  // namespace soak
+}  // namespace e2e
