@@ -13,12 +13,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform::x11 {
 class XConnection;
 }
 
 namespace e2e {
+
+// Where the pointer is on the screen, asked on `connection`; empty when it could not be asked.
+std::optional<POINT> PointerPosition(platform::x11::XConnection& connection);
 
 // Moves the pointer to the point, at once and unguarded: for the moments in which the program makes
 // no click sequence (before play starts). The program's click sequences put it back where they

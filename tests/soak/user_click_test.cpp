@@ -55,18 +55,11 @@ private:
         Display* display = m_connection->display();
         const POINT inGame{(kGameRect.left + kGameRect.right) / 2, (kGameRect.top + kGameRect.bottom) / 2};
         while (!m_stop) {
-            Window root = None;
-            Window child = None;
-            int x = 0;
-            int y = 0;
-            int windowX = 0;
-            int windowY = 0;
-            unsigned int mask = 0;
-            XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &mask);
+            const POINT found = e2e::PointerPosition(*m_connection).value_or(POINT{});
             Step(display, [&] { XTestFakeMotionEvent(display, DefaultScreen(display), inGame.x, inGame.y, CurrentTime); });
             Step(display, [&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
             Step(display, [&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
-            Step(display, [&] { XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime); });
+            Step(display, [&] { XTestFakeMotionEvent(display, DefaultScreen(display), found.x, found.y, CurrentTime); });
             ++m_clicks;
             std::this_thread::sleep_for(3ms);
         }
