@@ -36,6 +36,10 @@ if [ -z "${inside:-}" ]; then
 fi
 
 assistant="$EUCHRE_BUILD_DIR/src/app/main/euchre_assistant"
+# Waits for the practice table's window and the program's, then presses the program's Autoplay
+# button where a capture of its window shows it, as the end-to-end tests do.
+press_autoplay="$EUCHRE_BUILD_DIR/tests/e2e/euchre_press_autoplay"
+readonly window_timeout_s=30
 pids=()
 workdir="$(mktemp -d)"
 cleanup() {
@@ -45,19 +49,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits (bounded) until a window whose title holds $1 is on the screen.
+# Waits (bounded) until a window whose title holds $1 is on the screen; says so when none came.
 wait_for_window() {
-  xdotool search --sync --limit 1 --name "$1" >/dev/null &
-  local wait_pid=$!
-  ( sleep 20; kill "$wait_pid" 2>/dev/null ) &
-  wait "$wait_pid"
-}
-
-# Clicks the program's Start button: 101 x 29 pixels at (116, 236) of its dialog, below the menu bar.
-press_start() {
-  local window
-  window=$(xdotool search --limit 1 --name "Euchre Assistant") || return 0
-  xdotool mousemove --window "$window" 166 274 click 1
+  timeout "$window_timeout_s" xdotool search --sync --limit 1 --name "$1" >/dev/null ||
+    { echo "run.sh: no window \"$1\" appeared within ${window_timeout_s} s" >&2; return 1; }
 }
 
 log=/tmp/euchre-practice-table.log
@@ -79,7 +74,7 @@ else
   setsid "$EUCHRE_BUILD_DIR/site/window/practice_table" --seed "$seed" --log "$log" &
   pids+=($!)
 fi
-wait_for_window "Practice Table" || { echo "run.sh: the practice table did not open a window" >&2; exit 1; }
+wait_for_window "Practice Table" || exit 1
 
 if [ -x "$assistant" ]; then
   setsid "$assistant" &
@@ -89,11 +84,10 @@ else
 fi
 
 if [ -n "${EUCHRE_TEST_WM:-}" ]; then
-  # On the private server: press the program's Start button as a user would, let it play, then
-  # keep a screenshot.
-  if [ -x "$assistant" ] && wait_for_window "Euchre Assistant"; then
-    sleep 2
-    press_start
+  # On the private server: press the program's Autoplay button as a user would, let it play,
+  # then keep a screenshot.
+  if [ -x "$assistant" ]; then
+    "$press_autoplay" --table-title "Practice Table" || { echo "run.sh: automatic play could not be started" >&2; exit 1; }
   fi
   sleep "$seconds"
   "$EUCHRE_BUILD_DIR/tools/screenshot/euchre_screenshot" /tmp/euchre-demo.png

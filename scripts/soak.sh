@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the soak on its own Xvfb server with openbox: the assistant in automatic play at the
-# practice-table window while a driver injects a desktop's faults; prints the run's figures.
+# Sets up the machine, builds, and runs the soak on its own Xvfb server with openbox: the
+# assistant in automatic play at the practice-table window while a driver injects a desktop's
+# faults; prints the run's figures.
 #   scripts/soak.sh [--long] [--keep DIR]
 # Without --long each fault is injected once and two games are played (the version CTest runs);
 # --long plays at least 50 games with every fault injected at least 10 times. --keep DIR keeps the run's journal, the
@@ -20,6 +21,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
+scripts/setup.sh
 build_dir="$(scripts/build.sh --targets "soak_tests practice_table euchre_assistant" | tail -n 1)"
 EUCHRE_SOAK_GAMES="$games" EUCHRE_SOAK_ROUNDS="$rounds" EUCHRE_SOAK_GAP_S="$gap_s" EUCHRE_SOAK_KEEP_DIR="$keep" \
   QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 \

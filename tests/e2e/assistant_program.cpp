@@ -21,20 +21,6 @@ std::error_code PlaceProgram(const std::filesystem::path& program, const std::fi
 
 }  // namespace
 
-ProgramOptions PlayOptions()
-{
-    ProgramOptions options;
-    options.AlwaysOnTop = 1;  // the screen shows its buttons whatever window comes to the front
-    options.PlaySpeed = 450;
-    options.AlwaysHint = 0;
-    options.PlaySoundStartup2 = 0;
-    options.MinimizeToTray = 0;
-    options.bUseRobot = 1;
-    options.AllowJoin = 1;
-    options.PlayTime = 0;
-    return options;
-}
-
 AssistantProgram::AssistantProgram(const std::filesystem::path& program, const ProgramOptions& options,
                                    const std::filesystem::path& folder)
 {

@@ -13,16 +13,6 @@
 
 namespace e2e {
 
-// The options for a run: always on top, automatic play at 450 ms a step, hints only on request,
-// no sound, computer players for empty seats, join requests accepted, no play-time limit.
-//
-// At the fastest speed (200 ms a step) a busy machine can let the program read the screen from
-// before its last click and click a panel that is no longer there, which the site ignores: a
-// window or a browser shows its new screen late when it gets no processor. 450 ms a step gives
-// the site 900 ms to repaint before the next reading; from 500 ms on the program reads a second
-// time 100 ms after answering a box.
-ProgramOptions PlayOptions();
-
 class AssistantProgram {
 public:
     // Places `program` in `folder` (a hard link, or a copy where the folder lies on another file

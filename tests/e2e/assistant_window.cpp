@@ -1,6 +1,9 @@
 #include "assistant_window.h"
 
 #include "picture_search.h"
+#include "run_settings.h"
+#include "user_mouse.h"
+
 #include "platform/resources.h"
 
 namespace e2e {
@@ -24,18 +27,28 @@ std::optional<RECT> AssistantWindow::FindButton(const std::vector<int>& faceIds)
     return std::nullopt;
 }
 
-bool AssistantWindow::AwaitButton(const std::vector<int>& faceIds, std::chrono::milliseconds timeout) const
-{
-    return WaitUntil([&] { return FindButton(faceIds).has_value(); }, timeout);
-}
-
-bool AssistantWindow::PressButton(const std::vector<int>& faceIds, std::chrono::milliseconds timeout)
+std::optional<POINT> AssistantWindow::AwaitButton(const std::vector<int>& faceIds,
+                                                  std::chrono::milliseconds timeout) const
 {
     std::optional<RECT> button;
     if (!WaitUntil([&] { return (button = FindButton(faceIds)).has_value(); }, timeout))
-        return false;
-    m_user.Click(POINT{(button->left + button->right) / 2, (button->top + button->bottom) / 2});
-    return true;
+        return std::nullopt;
+    return POINT{(button->left + button->right) / 2, (button->top + button->bottom) / 2};
+}
+
+std::optional<ButtonPress> AssistantWindow::PressButtonUntil(const std::vector<int>& pressFaces,
+                                                             const std::vector<int>& awaitFaces, const RECT& gameRect)
+{
+    constexpr int kAttempts = 3;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        const std::optional<POINT> middle = AwaitButton(pressFaces, kButtonTimeout);
+        if (!middle || !ClickAt(*middle, gameRect))
+            return std::nullopt;
+        const auto pressedAt = std::chrono::steady_clock::now();
+        if (AwaitButton(awaitFaces, kButtonChangeTimeout))
+            return ButtonPress{pressedAt, attempt};
+    }
+    return std::nullopt;
 }
 
 BoardCounts AssistantWindow::ReadCounters(int mostCount)

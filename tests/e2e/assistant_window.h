@@ -24,17 +24,26 @@ inline constexpr char kAssistantTitle[] = "Euchre Assistant";
 inline const std::vector<int> kStartButtonFaces{56, 54};
 inline const std::vector<int> kStopButtonFaces{70, 71};
 
+// A press of a button that took.
+struct ButtonPress {
+    std::chrono::steady_clock::time_point pressedAt;  // the press after which the button changed
+    int presses = 0;                                  // the presses it took, that one included
+};
+
 class AssistantWindow {
 public:
     AssistantWindow(ScreenUser& user, HWND window);
 
     // The screen rectangle of the button that shows one of the faces now; empty when none does.
     std::optional<RECT> FindButton(const std::vector<int>& faceIds) const;
-    // Waits (bounded) until a button shows one of the faces, then clicks its centre. True when
-    // it was found and clicked.
-    bool PressButton(const std::vector<int>& faceIds, std::chrono::milliseconds timeout);
-    // Waits (bounded) until a button shows one of the faces.
-    bool AwaitButton(const std::vector<int>& faceIds, std::chrono::milliseconds timeout) const;
+    // The middle of the button that shows one of the faces, once one does (bounded wait).
+    std::optional<POINT> AwaitButton(const std::vector<int>& faceIds, std::chrono::milliseconds timeout) const;
+    // Presses the button that shows one of `pressFaces` until it shows one of `awaitFaces`, as a
+    // user does: with the user's click (user_mouse.h) between the program's click sequences in the
+    // game window `gameRect`, and again when nothing changes, three times at most. Empty when the
+    // button was not found or never came to show one of `awaitFaces`.
+    std::optional<ButtonPress> PressButtonUntil(const std::vector<int>& pressFaces, const std::vector<int>& awaitFaces,
+                                                const RECT& gameRect);
 
     // The counters as the board shows them now, each tried from 0 to `mostCount`.
     BoardCounts ReadCounters(int mostCount);

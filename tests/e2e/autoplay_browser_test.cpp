@@ -7,12 +7,15 @@
 #include "assistant_program.h"
 #include "browser_table.h"
 #include "child_process.h"
+#include "run_settings.h"
 #include "screen_user.h"
+#include "user_mouse.h"
 #include "tests/site/web/felt_width.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr std::uint64_t kSeed = 7;
 constexpr auto kPageTimeout = 30s;
 constexpr auto kZoomTimeout = 10s;
 constexpr int kFeltWidth = site::test::kFeltWidthAtFullSize;
@@ -35,8 +39,9 @@ int FeltWidth(const ScreenUser& user, HWND window)
 
 void ClickOnThePage(ScreenUser& user, HWND window)
 {
+    // The program is not started yet: no click sequence of its own can be under way.
     const std::optional<RECT> rect = user.WindowRect(window);
-    if (rect) user.Click(POINT{rect->left + kPagePlainSpot.x, rect->top + kPagePlainSpot.y});
+    if (rect) ClickAt(POINT{rect->left + kPagePlainSpot.x, rect->top + kPagePlainSpot.y}, RECT{});
 }
 
 struct BrowserCase {
@@ -57,7 +62,7 @@ TEST_P(AutoplayInBrowser, TheProgramResetsTheZoomFindsTheTableAndPlaysCompleteGa
     const std::filesystem::path assistantFolder = folder.Path() / "assistant";
     std::filesystem::create_directory(assistantFolder);
 
-    BrowserTable table(EUCHRE_PRACTICE_TABLE_WEB, BriskTable(), GetParam().browser, folder.Path());
+    BrowserTable table(EUCHRE_PRACTICE_TABLE_WEB, BriskTable(kSeed), GetParam().browser, folder.Path());
     ASSERT_TRUE(table.Started()) << table.Output();
     const std::optional<HWND> window = user.AwaitWindow(table.WindowTitle(), kPageTimeout);
     ASSERT_TRUE(window.has_value()) << "no window \"" << table.WindowTitle() << "\"\n" << table.Output();

@@ -4,31 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace e2e {
-namespace {
-
-constexpr int kDefaultGames = 2;
-
-}  // namespace
-
-int GamesToPlay()
-{
-    const char* games = std::getenv("EUCHRE_E2E_GAMES");
-    const int count = games != nullptr ? std::atoi(games) : 0;
-    return count > 0 ? count : kDefaultGames;
-}
-
-PracticeTableSettings BriskTable()
-{
-    PracticeTableSettings settings;
-    settings.seed = 7;
-    settings.paceMs = 60;
-    settings.trickShowMs = 450;
-    settings.boxTimeoutMs = 700;
-    return settings;
-}
 
 void ExpectPlayedAsTheSiteLogged(const AutoplayOutcome& outcome, const AutoplayPlan& plan, const GameTable& table)
 {

@@ -9,12 +9,17 @@
 #include "assistant_program.h"
 #include "child_process.h"
 #include "practice_table_program.h"
+#include "run_settings.h"
 #include "screen_user.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace e2e {
 namespace {
+
+constexpr std::uint64_t kSeed = 7;
 
 TEST(AutoplayEndToEnd, TheProgramPlaysCompleteGamesAtThePracticeTableWindow)
 {
@@ -25,7 +30,7 @@ TEST(AutoplayEndToEnd, TheProgramPlaysCompleteGamesAtThePracticeTableWindow)
     const std::filesystem::path assistantFolder = folder.Path() / "assistant";
     std::filesystem::create_directory(assistantFolder);
 
-    PracticeTableProgram table(EUCHRE_PRACTICE_TABLE, BriskTable(), folder.Path());
+    PracticeTableProgram table(EUCHRE_PRACTICE_TABLE, BriskTable(kSeed), folder.Path());
     const AutoplayPlan plan{
         .assistantProgram = EUCHRE_ASSISTANT,
         .options = PlayOptions(),

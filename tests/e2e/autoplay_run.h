@@ -12,7 +12,6 @@
 
 #include "app/settings/program_options.h"
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -23,10 +22,6 @@ struct AutoplayPlan {
     ProgramOptions options;                  // saved in its settings file
     std::filesystem::path folder;            // where the program runs from, emptied by the caller
     int games = 2;
-    // Play in which the site logs no decision and no game end for this long has stalled.
-    std::chrono::seconds stallTimeout{90};
-    // The longest a game may take, however play goes on.
-    std::chrono::minutes gameTimeout{6};
 };
 
 struct AutoplayOutcome {

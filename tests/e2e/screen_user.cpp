@@ -1,8 +1,5 @@
 #include "screen_user.h"
 
-#include "platform/absolute_scaling.h"
-#include "platform/desktop.h"
-
 #include <thread>
 #include <variant>
 
@@ -12,8 +9,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kPollInterval = 20ms;
-// A person's click: the button stays down for a moment.
-constexpr auto kButtonHeld = 30ms;
 
 }  // namespace
 
@@ -71,17 +66,6 @@ platform::Image ScreenUser::CaptureWindow(HWND window, RECT& where) const
         return {};
     where = *rect;
     return capture;
-}
-
-void ScreenUser::Click(POINT screenPoint)
-{
-    const SIZE screen = m_desktop->ScreenSize();
-    m_desktop->SendInput(platform::MouseInput{platform::PixelToAbsolute(screenPoint.x, screen.cx),
-                                              platform::PixelToAbsolute(screenPoint.y, screen.cy),
-                                              platform::MOUSEEVENTF_MOVE | platform::MOUSEEVENTF_ABSOLUTE});
-    m_desktop->SendInput(platform::MouseInput{0, 0, platform::MOUSEEVENTF_LEFTDOWN});
-    std::this_thread::sleep_for(kButtonHeld);
-    m_desktop->SendInput(platform::MouseInput{0, 0, platform::MOUSEEVENTF_LEFTUP});
 }
 
 }  // namespace e2e

@@ -1,6 +1,6 @@
 // The person at the screen, as an end-to-end test plays them: sees the top-level windows by their
-// titles, looks at the screen (captures) and uses the mouse (XTEST input through the X server),
-// on the display the harness started.
+// titles and looks at the screen (captures), on the display the harness started. Their hand on
+// the mouse is user_mouse.h.
 // Thread rule: one thread owns the object.
 #pragma once
 
@@ -34,10 +34,6 @@ public:
     std::optional<RECT> WindowRect(HWND window) const;
     // What the screen shows over the window's outer rectangle; empty when it cannot be taken.
     platform::Image CaptureWindow(HWND window, RECT& where) const;
-
-    // A primary-button click at a screen point: the pointer moves there, the button goes down and
-    // comes up again.
-    void Click(POINT screenPoint);
 
 private:
     std::unique_ptr<platform::x11::X11Desktop> m_desktop;

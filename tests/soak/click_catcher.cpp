@@ -53,7 +53,7 @@ bool ClickCatcher::ComeToFrontOver(const RECT& screenRect, const RECT& gameRect)
     if (m_window == None)
         return false;
     Display* display = m_connection->display();
-    return BetweenProgramClickSequences(*m_connection, gameRect, [&] {
+    return e2e::BetweenProgramClickSequences(*m_connection, gameRect, [&] {
         XMoveResizeWindow(display, m_window, screenRect.left, screenRect.top, static_cast<unsigned>(screenRect.Width()),
                           static_cast<unsigned>(screenRect.Height()));
         // The request a task bar sends (source 2): the window manager honours it at once.

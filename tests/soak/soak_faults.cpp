@@ -169,7 +169,7 @@ void SoakSession::HideGameWindow()
 
 void SoakSession::WindowStateFault(const WindowStateChange& change)
 {
-    if (!AwaitProgramClickSequenceOver(TableRectOrNone()) || !change.inject() ||
+    if (!e2e::AwaitProgramClickSequenceOver(TableRectOrNone()) || !change.inject() ||
         !e2e::WaitUntil(change.inForce, kWindowStateTimeout))
         return Problem(std::string("the driver could not ") + change.name);
     const auto faultAt = Clock::now();
@@ -185,7 +185,7 @@ void SoakSession::WindowStateFault(const WindowStateChange& change)
 void SoakSession::CloseGameWindow()
 {
     const char* fault = "close the game window";
-    if (!AwaitProgramClickSequenceOver(TableRectOrNone()))
+    if (!e2e::AwaitProgramClickSequenceOver(TableRectOrNone()))
         return Problem("a click sequence of the program did not end");
     SetTableAside();
     // Ends the practice table and waits until it has gone, its window with it.
@@ -261,7 +261,7 @@ SoakSession::HoldOutcome SoakSession::HoldOnce(const char* fault, const std::fun
     // event, so the hold itself clicks nothing, and a click the program sends into it comes to the
     // hold and ends it.
     const bool gameInFrontBefore = gameInFront();
-    HeldButton held(FreeScreenPoint(), TableRectOrNone());
+    e2e::HeldButton held(FreeScreenPoint(), TableRectOrNone());
     if (!held.Held()) {
         Problem("the mouse button could not be held down");
         return HoldOutcome::kFailed;

@@ -2,8 +2,9 @@
 
 #include "desktop_faults.h"
 #include "process_memory.h"
-#include "user_mouse.h"
 
+#include "run_settings.h"
+#include "run_start.h"
 #include "site_log_judge.h"
 
 #include <algorithm>
@@ -18,11 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kWindowTimeout = 30s;
-constexpr auto kButtonTimeout = 20s;
-constexpr auto kFirstGameTimeout = 5min;
-// Play that logs no decision for this long has stalled.
-constexpr auto kStallTimeout = 90s;
 constexpr auto kPollInterval = 100ms;
 // Places for the game window's inside, tried in turn; those that would overlap the assistant's
 // window or leave the screen are passed over.
@@ -57,19 +53,6 @@ std::unique_ptr<platform::x11::X11Desktop> OpenDesktop()
     platform::x11::X11DesktopOrStatus opened = platform::x11::OpenX11Desktop();
     auto* desktop = std::get_if<std::unique_ptr<platform::x11::X11Desktop>>(&opened);
     return desktop != nullptr ? std::move(*desktop) : nullptr;
-}
-
-// A table that moves briskly, with the site's boxes now and then.
-e2e::PracticeTableSettings BriskTable(std::uint64_t seed, POINT place)
-{
-    e2e::PracticeTableSettings settings;
-    settings.seed = seed;
-    settings.paceMs = 60;
-    settings.trickShowMs = 450;
-    settings.boxTimeoutMs = 700;
-    settings.windowAt = place;
-    settings.resizable = true;
-    return settings;
 }
 
 }  // namespace
@@ -134,7 +117,7 @@ bool SoakSession::Start()
         Problem(m_assistant->Problem());
         return false;
     }
-    const std::optional<HWND> assistantWindow = m_user.AwaitWindow(e2e::kAssistantTitle, kWindowTimeout);
+    const std::optional<HWND> assistantWindow = m_user.AwaitWindow(e2e::kAssistantTitle, e2e::kWindowTimeout);
     if (!assistantWindow) {
         Problem("the assistant's window did not show up");
         return false;
@@ -145,7 +128,7 @@ bool SoakSession::Start()
         // The window manager may keep the frame a few pixels off the corner.
         constexpr int kNearCorner = 50;
         return rect && rect->left < kNearCorner && rect->top < kNearCorner;
-    }, kWindowTimeout);
+    }, e2e::kWindowTimeout);
     const std::optional<RECT> assistantRect = m_user.WindowRect(*assistantWindow);
     if (!placed || !assistantRect) {
         Problem("the assistant's window could not be moved to the top-left corner");
@@ -153,27 +136,36 @@ bool SoakSession::Start()
     }
     m_assistantRect = *assistantRect;
     m_assistantHwnd = *assistantWindow;
-    // The user's presses wait while the pointer is on the game window (see user_mouse.h), so it
-    // starts off every window.
-    if (!MovePointerTo(FreeScreenPoint())) {
-        Problem("the pointer could not be moved off the windows");
+    StartTableProgram();
+    e2e::StartedRun run = e2e::StartRun(m_user, m_table->WindowTitle());
+    if (!run.problem.empty()) {
+        Problem(run.problem);
         return false;
     }
-    m_assistantWindow = std::make_unique<e2e::AssistantWindow>(m_user, *assistantWindow);
-    return StartTable() && PressAutoplay().has_value();
+    m_tableWindow = run.tableWindow;
+    m_assistantWindow = std::move(run.assistant);
+    NotePressesAgain(run.autoplay);
+    return true;
 }
 
-bool SoakSession::StartTable()
+void SoakSession::StartTableProgram()
 {
     if (m_table)
         SetTableAside();
     const std::filesystem::path folder = m_folder.Path() / ("table-" + std::to_string(++m_tablesStarted));
     std::filesystem::create_directory(folder);
-    const auto seed = static_cast<std::uint64_t>(6 + m_tablesStarted);
-    m_table = std::make_unique<e2e::PracticeTableProgram>(m_plan.tableProgram, BriskTable(seed, NextTablePlace()), folder);
-    const std::optional<HWND> window = m_user.AwaitWindow(m_table->WindowTitle(), kWindowTimeout);
+    e2e::PracticeTableSettings settings = e2e::BriskTable(static_cast<std::uint64_t>(6 + m_tablesStarted));
+    settings.windowAt = NextTablePlace();
+    settings.resizable = true;
+    m_table = std::make_unique<e2e::PracticeTableProgram>(m_plan.tableProgram, settings, folder);
+}
+
+bool SoakSession::StartTable()
+{
+    StartTableProgram();
+    const std::optional<HWND> window = m_user.AwaitWindow(m_table->WindowTitle(), e2e::kWindowTimeout);
     if (!window) {
-        Problem("the practice table's window did not show up");
+        Problem("no window \"" + m_table->WindowTitle() + "\" showed up");
         return false;
     }
     m_tableWindow = *window;
@@ -183,9 +175,9 @@ bool SoakSession::StartTable()
 bool SoakSession::AwaitFirstGame()
 {
     const bool ended = e2e::WaitUntil([&] { return GamesEnded() >= 1 || !m_figures.problems.empty(); },
-                                      std::chrono::duration_cast<std::chrono::milliseconds>(kFirstGameTimeout));
+                                      e2e::kLongestGame);
     if (!ended)
-        Problem("the first game did not end within 5 minutes");
+        Problem("the first game did not end within " + std::to_string(e2e::kLongestGame.count()) + " minutes");
     return ended && m_figures.problems.empty();
 }
 
@@ -204,8 +196,8 @@ void SoakSession::PlayOn(std::chrono::milliseconds duration)
         if (const int now = Decisions(); now != decisions) {
             decisions = now;
             lastDecision = Clock::now();
-        } else if (Clock::now() - lastDecision > kStallTimeout) {
-            Problem("play stalled: no decision for 90 s");
+        } else if (Clock::now() - lastDecision > e2e::kStallTimeout) {
+            Problem("play stalled: no decision for " + std::to_string(e2e::kStallTimeout.count()) + " s");
             return;
         }
         std::this_thread::sleep_for(kPollInterval);
@@ -221,9 +213,8 @@ void SoakSession::Finish()
     for (const std::string& log : m_closedTableLogs)
         Judge(e2e::JudgeSiteLog(log, e2e::LogState::kStillWritten));
     if (m_table) {
-        constexpr auto kLogSettleTimeout = 5s;
         e2e::WaitUntil([&] { return !e2e::JudgeSiteLog(m_table->LogText(), e2e::LogState::kStillWritten).clickPending; },
-                       kLogSettleTimeout);
+                       e2e::kLogSettleTimeout);
         Judge(e2e::JudgeSiteLog(m_table->LogText(), e2e::LogState::kFinished));
     }
     if (m_floor)
@@ -345,24 +336,18 @@ std::optional<SoakSession::Clock::time_point> SoakSession::PressAutoplay()
 std::optional<SoakSession::Clock::time_point> SoakSession::PressButtonUntil(const std::vector<int>& pressFaces,
                                                                             const std::vector<int>& awaitFaces)
 {
-    // A user who sees nothing change presses again. Stop may keep the program's window busy for
-    // up to 3 s while the worker ends, so the change is awaited for longer than that.
-    constexpr int kAttempts = 3;
-    constexpr auto kButtonChangeTimeout = 15s;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::optional<RECT> button;
-        if (!e2e::WaitUntil([&] { return (button = m_assistantWindow->FindButton(pressFaces)).has_value(); },
-                            kButtonTimeout))
-            return std::nullopt;
-        const POINT middle{(button->left + button->right) / 2, (button->top + button->bottom) / 2};
-        if (!ClickAt(middle, TableRectOrNone()))
-            return std::nullopt;
-        const auto pressedAt = Clock::now();
-        if (m_assistantWindow->AwaitButton(awaitFaces, kButtonChangeTimeout))
-            return pressedAt;
+    const std::optional<e2e::ButtonPress> press =
+        m_assistantWindow->PressButtonUntil(pressFaces, awaitFaces, TableRectOrNone());
+    if (!press)
+        return std::nullopt;
+    NotePressesAgain(*press);
+    return press->pressedAt;
+}
+
+void SoakSession::NotePressesAgain(const e2e::ButtonPress& press)
+{
+    for (int again = 1; again < press.presses; ++again)
         Note("a press of a button of the program did not take; pressed again");
-    }
-    return std::nullopt;
 }
 
 void SoakSession::Problem(const std::string& text)

@@ -60,6 +60,9 @@ private:
 
     // Set-up, and the end of the run.
     bool Start();
+    // A practice table started at the next place, its window not yet awaited.
+    void StartTableProgram();
+    // A practice table started, and its window awaited.
     bool StartTable();
     bool AwaitFirstGame();
     // The program's memory, measured once: when the first game has ended.
@@ -139,6 +142,8 @@ private:
     // (bounded); the time of the press after which it came to show one, empty when it did not.
     std::optional<Clock::time_point> PressButtonUntil(const std::vector<int>& pressFaces,
                                                       const std::vector<int>& awaitFaces);
+    // A journal line for each press of a button that did not take and was made again.
+    void NotePressesAgain(const e2e::ButtonPress& press);
     // Autoplay pressed again after a fault that stopped play, and play going on.
     void ResumeAfterStop(const char* fault);
     void Problem(const std::string& text);

@@ -7,6 +7,8 @@
 // the assistant program to run.
 #include "soak_session.h"
 
+#include "run_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,22 +20,15 @@ namespace {
 // Resident memory may grow by this much from the end of the first game to the end of the run.
 constexpr double kMostMemoryGrowth = 0.10;
 
-int PositiveSetting(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    const int value = text != nullptr ? std::atoi(text) : 0;
-    return value > 0 ? value : fallback;
-}
-
 TEST(Soak, PlayRidesOutTheDesktopsFaultsAndStopsForThoseThatMustStopIt)
 {
     const SoakPlan plan{
         .assistantProgram = std::getenv("EUCHRE_SOAK_ASSISTANT") != nullptr ? std::getenv("EUCHRE_SOAK_ASSISTANT")
                                                                              : EUCHRE_ASSISTANT,
         .tableProgram = EUCHRE_PRACTICE_TABLE,
-        .games = PositiveSetting("EUCHRE_SOAK_GAMES", 1),
-        .rounds = PositiveSetting("EUCHRE_SOAK_ROUNDS", 1),
-        .playBetweenFaults = std::chrono::seconds(PositiveSetting("EUCHRE_SOAK_GAP_S", 5)),
+        .games = e2e::PositiveSetting("EUCHRE_SOAK_GAMES", 1),
+        .rounds = e2e::PositiveSetting("EUCHRE_SOAK_ROUNDS", 1),
+        .playBetweenFaults = std::chrono::seconds(e2e::PositiveSetting("EUCHRE_SOAK_GAP_S", 5)),
     };
     SoakSession session(plan);
     const SoakFigures figures = session.Run();

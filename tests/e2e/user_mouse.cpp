@@ -6,9 +6,10 @@
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
-namespace soak {
+namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
@@ -36,9 +37,12 @@ private:
     Display* m_display;
 };
 
-// No click sequence of the program's is under way: no button is down and the pointer is off the
-// game window.
-bool ProgramClickSequenceOver(Display* display, const RECT& gameRect)
+struct PointerState {
+    POINT at;           // on the screen
+    unsigned int mask;  // the buttons down (and the modifier keys)
+};
+
+std::optional<PointerState> QueryPointer(Display* display)
 {
     Window root = None;
     Window child = None;
@@ -48,8 +52,16 @@ bool ProgramClickSequenceOver(Display* display, const RECT& gameRect)
     int windowY = 0;
     unsigned int mask = 0;
     if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &mask) == 0)
-        return false;
-    return (mask & kAnyButtonMask) == 0 && !PtInRect(gameRect, POINT{x, y});
+        return std::nullopt;
+    return PointerState{POINT{x, y}, mask};
+}
+
+// No click sequence of the program's is under way: no button is down and the pointer is off the
+// game window.
+bool ProgramClickSequenceOver(Display* display, const RECT& gameRect)
+{
+    const std::optional<PointerState> pointer = QueryPointer(display);
+    return pointer && (pointer->mask & kAnyButtonMask) == 0 && !PtInRect(gameRect, pointer->at);
 }
 
 // Runs `act` while the X server serves this connection alone, at the first moment no click
@@ -87,6 +99,12 @@ bool AwaitProgramClickSequenceOver(const RECT& gameRect)
 {
     const std::unique_ptr<platform::x11::XConnection> connection = platform::x11::XConnection::Open("");
     return connection && WhenProgramClickSequenceOver(connection->display(), gameRect, [] { return true; });
+}
+
+std::optional<POINT> PointerPosition(platform::x11::XConnection& connection)
+{
+    const std::optional<PointerState> pointer = QueryPointer(connection.display());
+    return pointer ? std::optional<POINT>(pointer->at) : std::nullopt;
 }
 
 bool MovePointerTo(POINT screenPoint)
@@ -169,4 +187,4 @@ void HeldButton::ReadEvents()
     }
 }
 
-}  // namespace soak
+}  // namespace e2e

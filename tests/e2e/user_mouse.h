@@ -1,9 +1,10 @@
-// The soak user's hand on the mouse. The user and the program share one pointer: the program's
-// clicks go through the X server's XTEST device like the user's. So that a press of the user's
-// lands where the user meant it, and never in the game window, each one is made in one step with
-// the pointer's move to its point while the X server serves no other client, and only while the
-// program has no click sequence under way: no button is down and the pointer is off the game
-// window, where each of the program's click sequences keeps it from its first move to its last.
+// The user's hand on the mouse, in every end-to-end run. The user and the program share one
+// pointer: the program's clicks go through the X server's XTEST device like the user's. So that a
+// press of the user's lands where the user meant it, and never in the game window, each one is
+// made in one step with the pointer's move to its point while the X server serves no other client,
+// and only while the program has no click sequence under way: no button is down and the pointer
+// is off the game window, where each of the program's click sequences keeps it from its first
+// move to its last. The user therefore rests the pointer off the game window before play starts.
 // Xlib stays out of this header: its macros clash with Qt's.
 // Thread rule: one thread owns each object.
 #pragma once
@@ -12,15 +13,20 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform::x11 {
 class XConnection;
 }
 
-namespace soak {
+namespace e2e {
 
-// Moves the pointer to the point. The driver rests the pointer off the game window before play
-// starts; the program's click sequences put it back where they found it.
+// Where the pointer is on the screen, asked on `connection`; empty when it could not be asked.
+std::optional<POINT> PointerPosition(platform::x11::XConnection& connection);
+
+// Moves the pointer to the point, at once and unguarded: for the moments in which the program makes
+// no click sequence (before play starts). The program's click sequences put it back where they
+// found it.
 bool MovePointerTo(POINT screenPoint);
 
 // Runs `act` at a moment at which no click sequence of the program's is under way, while the X
@@ -34,9 +40,10 @@ bool BetweenProgramClickSequences(platform::x11::XConnection& connection, const 
 // half-made, but for one begun in the moment between.
 bool AwaitProgramClickSequenceOver(const RECT& gameRect);
 
-// A click of the primary button: the pointer's move, the press and the release in one step.
-// False when the display could not be opened or the program's click sequence did not end within
-// a bounded wait.
+// The user's click of the primary button: the pointer's move, the press and the release in one
+// step, between the program's click sequences in the game window `gameRect` (an empty rectangle
+// when there is none). False when the display could not be opened or the program's click sequence
+// did not end within a bounded wait.
 bool ClickAt(POINT screenPoint, const RECT& gameRect);
 
 // The primary button held down at a point, from construction to destruction. The pointer's move
@@ -67,4 +74,4 @@ private:
     bool m_releasedByProgram = false;
 };
 
-}  // namespace soak
+}  // namespace e2e
