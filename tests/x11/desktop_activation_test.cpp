@@ -1,6 +1,10 @@
 #include "desktop_fixture.h"
+#include "stand_in_window_manager.h"
 
+#include <algorithm>
 #include <chrono>
+#include <future>
+#include <optional>
 #include <vector>
 
 namespace platform::x11::testing {
@@ -70,6 +74,36 @@ TEST_F(DesktopActivationTest, AMinimisedWindowStaysMinimisedAndIsNeitherRaisedNo
         ASSERT_FALSE(windows.empty());
         EXPECT_EQ(windows.front(), other) << "raised";
     }
+}
+
+// A strict window manager takes an activation request stamped 0 for a buggy client's and says so
+// in its log at every one: each request is a pager's and carries the server's time of now.
+TEST_F(DesktopActivationTest, ActivationRequestsCarryThePagersSourceAndTheServersTime)
+{
+    if (HarnessRunsWindowManager()) {
+        GTEST_SKIP() << "the stand-in window manager needs the root's redirect, which the harness's manager holds";
+    }
+    const Window first = client.CreateWindow({.utf8Title = "first", .rect = RECT{100, 100, 600, 500}});
+    const Window second = client.CreateWindow({.utf8Title = "second", .rect = RECT{300, 200, 800, 600}});
+    StandInWindowManager manager;
+
+    std::vector<long> stamps;
+    Window activeBefore = None;
+    for (const Window window : {first, second, first}) {
+        std::future<bool> activated =
+            std::async(std::launch::async, [&] { return desktop().SetForegroundWindow(window); });
+        const std::optional<XClientMessageEvent> request = manager.AnswerActivationRequest();
+        ASSERT_TRUE(request.has_value()) << "no _NET_ACTIVE_WINDOW request for " << window;
+        EXPECT_TRUE(activated.get());
+        EXPECT_EQ(request->window, window);
+        constexpr long kSourcePager = 2;
+        EXPECT_EQ(request->data.l[0], kSourcePager);
+        EXPECT_NE(request->data.l[1], 0) << "time stamp of the request for " << window;
+        EXPECT_EQ(request->data.l[2], static_cast<long>(activeBefore));
+        stamps.push_back(request->data.l[1]);
+        activeBefore = window;
+    }
+    EXPECT_TRUE(std::is_sorted(stamps.begin(), stamps.end())) << "each request has a fresh stamp";
 }
 
 TEST_F(DesktopActivationTest, AWindowThatCannotBeActivatedGivesFalse)

@@ -63,14 +63,18 @@ bool WindowActivation::Activate(Window window, std::chrono::milliseconds timeout
 bool WindowActivation::ActivateThroughWindowManager(Window window, std::chrono::milliseconds timeout) const
 {
     Display* display = connection_.display();
+    // The request carries the server's time of now, as a pager's does: the stamp is asked for
+    // first and arrives with the reply that names the active window.
+    serverTime_.RequestStamp();
+    const Window active = ActiveWindow();
     XEvent request{};
     request.xclient.type = ClientMessage;
     request.xclient.window = window;
     request.xclient.message_type = atoms_.netActiveWindow;
     request.xclient.format = 32;
     request.xclient.data.l[0] = kSourcePager;
-    request.xclient.data.l[1] = CurrentTime;
-    request.xclient.data.l[2] = static_cast<long>(ActiveWindow());
+    request.xclient.data.l[1] = static_cast<long>(serverTime_.TakeStamp());
+    request.xclient.data.l[2] = static_cast<long>(active);
     const ErrorScope errors(connection_);
     XSendEvent(display, connection_.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
     if (errors.Failed()) {

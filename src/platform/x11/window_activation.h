@@ -10,6 +10,7 @@
 // Thread rule: uses the connection without locking; the caller serialises (X11Desktop's mutex).
 #pragma once
 
+#include "platform/x11/server_time.h"
 #include "platform/x11/window_lookup.h"
 #include "platform/x11/x_connection.h"
 #include "platform/x11/x_properties.h"
@@ -20,8 +21,10 @@ namespace platform::x11 {
 
 class WindowActivation {
 public:
-    WindowActivation(const XConnection& connection, const Atoms& atoms, const WindowLookup& lookup)
-        : connection_(connection), atoms_(atoms), lookup_(lookup)
+    // `serverTime` stamps the requests to the window manager.
+    WindowActivation(const XConnection& connection, const Atoms& atoms, const WindowLookup& lookup,
+                     ServerTime& serverTime)
+        : connection_(connection), atoms_(atoms), lookup_(lookup), serverTime_(serverTime)
     {
     }
 
@@ -45,6 +48,7 @@ private:
     const XConnection& connection_;
     const Atoms& atoms_;
     const WindowLookup& lookup_;
+    ServerTime& serverTime_;
 };
 
 }  // namespace platform::x11

@@ -2,6 +2,7 @@
 
 #include "platform/x11/input_injector.h"
 #include "platform/x11/screen_capture.h"
+#include "platform/x11/server_time.h"
 #include "platform/x11/window_activation.h"
 #include "platform/x11/window_lookup.h"
 #include "platform/x11/x_connection.h"
@@ -49,7 +50,8 @@ struct X11Desktop::Session {
         : connection(std::move(openConnection)),
           atoms(Atoms::Intern(connection->display())),
           lookup(*connection, atoms),
-          activation(*connection, atoms, lookup),
+          serverTime(*connection),
+          activation(*connection, atoms, lookup, serverTime),
           input(*connection),
           capture(*connection, preferredCapture)
     {
@@ -64,6 +66,7 @@ struct X11Desktop::Session {
     std::unique_ptr<XConnection> connection;
     Atoms atoms;
     WindowLookup lookup;
+    ServerTime serverTime;
     WindowActivation activation;
     InputInjector input;
     ScreenCapture capture;

@@ -1,9 +1,12 @@
 // The main dialog's own window on a real X server: the game-window finder never takes it as the
 // game, also after "Always on top" has been switched on and off (a switch that replaced the native
-// window would leave the finder knowing a window that is gone); and at the server's resolution
+// window would leave the finder knowing a window that is gone); under a window manager the
+// window stays above the others exactly while the option is on; and at the server's resolution
 // the window, its frame included, has the size the resolution gives, with the skin and the news
 // line's place reaching the bottom of the client area that the frame and menu bar leave.
 #include "tests/app/main/main_dialog_fixture.h"
+
+#include "tests/app/main/x11_window_state.h"
 
 #include "app/main/high_dpi_size.h"
 #include "platform/image.h"
@@ -13,6 +16,7 @@
 #include "ui/widgets/picture.h"
 #include "ui/widgets/tray_menu.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
@@ -101,6 +105,36 @@ TEST_F(MainDialogOnX11Test, TheFinderNeverTakesTheProgramsOwnWindowAfterAlwaysOn
         EXPECT_EQ(candidates.front(), ownWindow) << onTop << ": the program's window is the top-most candidate";
         screen::LocatorState state;
         EXPECT_EQ(screen::ChooseGameWindow(*m_x11, state, POINT{0, 0}), gameWindow) << onTop;
+    }
+}
+
+// The options dialog's "Always on top" check, reached through the menu item, is what the window
+// manager makes of the program's own window: kept above while it is on, an ordinary window while
+// it is off, at every switch.
+TEST_F(MainDialogOnX11Test, AlwaysOnTopFromTheOptionsMenuIsTheWindowManagersStateOfTheWindow)
+{
+    if (qgetenv("EUCHRE_TEST_WM") == "none") GTEST_SKIP() << "keeping a window above is a window manager's job";
+    const X11WindowState server;
+    ASSERT_TRUE(server.Open());
+    WriteSettings("AlwaysHint=0\nAlwaysOnTop=1");
+    Open();
+    ASSERT_TRUE(WaitUntilShownAtLeast(Dlg().Frame(), QSize(1, 1)));
+    const auto keptAbove = [&] { return server.KeptAbove(NativeWindow(Dlg().Frame())); };
+    ASSERT_TRUE(QTest::qWaitFor(keptAbove, 3000)) << "the option is on from the start";
+
+    QAction* optionsItem = nullptr;
+    for (QAction* action : Dlg().Frame().findChildren<QAction*>())
+        if (action->data().toUInt() == ui::ID_PROGRAM_OPTIONS) optionsItem = action;
+    ASSERT_NE(optionsItem, nullptr) << "the menu item \"Program options...\"";
+    for (const int onTop : {0, 1, 0, 1}) {
+        m_optionsEdit = Dlg().Options();
+        m_optionsEdit->AlwaysOnTop = onTop;
+        const int runsBefore = m_optionsRuns;
+        optionsItem->trigger();
+        ASSERT_EQ(m_optionsRuns, runsBefore + 1) << "the menu item opens the options dialog";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keptAbove() == (onTop != 0); }, 3000))
+            << "\"Always on top\" " << (onTop != 0 ? "on" : "off") << ", the window manager keeps the window "
+            << (keptAbove() ? "above" : "among the others");
     }
 }
 

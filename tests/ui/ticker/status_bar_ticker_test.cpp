@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -49,6 +51,21 @@ protected:
         ticker->Setup(&m_placeholder, job.url, job.keywords, RGB(255, 255, 255), RGB(255, 0, 0));
         ticker->Start();
         return ticker;
+    }
+
+    // Runs the ticker's thread on the served file until it ends (nullopt when it is still
+    // running after the wait's bound; it is stopped then).
+    std::optional<TickerEnd> RunThread(TickerFeed& feed)
+    {
+        std::atomic<bool> done = false;
+        TickerEnd end = TickerEnd::Stopped;
+        std::jthread thread([&](std::stop_token stop) {
+            end = StatusBarTicker::ThreadProc(stop, Job(m_server.Url(), 10'000), feed);
+            done = true;
+        });
+        if (!WaitUntil([&] { return done.load(); })) return std::nullopt;
+        thread.join();
+        return end;
     }
 
     // True once the strip has ended: hidden with its timer stopped.
@@ -109,17 +126,28 @@ TEST_F(StatusBarTickerLiveTest, BadInputEndsTheThreadQuietly)
         SCOPED_TRACE(c.what);
         m_server.Serve(c.body, c.status);
         TickerFeed feed;
-        std::atomic<bool> done = false;
-        TickerEnd end = TickerEnd::Stopped;
-        std::jthread thread([&](std::stop_token stop) {
-            end = StatusBarTicker::ThreadProc(stop, Job(m_server.Url(), 10'000), feed);
-            done = true;
-        });
-        ASSERT_TRUE(WaitUntil([&] { return done.load(); }));
-        EXPECT_EQ(end, c.expected);
+        EXPECT_EQ(RunThread(feed), c.expected);
         const TickerFeed::Update news = feed.Poll(0);
         EXPECT_TRUE(news.ended);
         EXPECT_FALSE(news.showAtStart);
+    }
+}
+
+// The ticker counts the seconds it has run in rebuilds: the line is published at the start and
+// then once a rebuild, the first rebuild counting 0. An item of duration d shows at the counts
+// 0 to d - 1, so d rebuilds publish it after the start's line, and the rebuild at count d finds
+// nothing left and ends the thread.
+TEST_F(StatusBarTickerLiveTest, AnItemShowsForItsDurationInTheTickersCountAndNoLonger)
+{
+    for (const int durationSeconds : {0, 1, 2, 5}) {
+        SCOPED_TRACE(testing::Message() << "duration " << durationSeconds);
+        m_server.Serve("5/20/2019 0:00\n5/22/2019 0:00\n" + std::to_string(durationSeconds) + "\nALL\nnews\n");
+        TickerFeed feed;
+        EXPECT_EQ(RunThread(feed), TickerEnd::NoNewsLeft);
+        const TickerFeed::Update news = feed.Poll(0);
+        EXPECT_EQ(news.version, static_cast<std::uint64_t>(1 + durationSeconds)) << "lines published";
+        EXPECT_EQ(news.text, durationSeconds > 0 ? "news" : "") << "the last line published";
+        EXPECT_EQ(news.showAtStart, durationSeconds > 0);
     }
 }
 
