@@ -1,7 +1,7 @@
 #include "app/settings/config.h"
 
 #include "platform/ini/file_contents.h"
-#include "tests/platform/ini/temp_dir.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ protected:
     void WriteText(const std::string& text) const { ASSERT_TRUE(platform::ReplaceFileContents(File(), text)); }
     std::string Text() const { return platform::ReadFileContents(File()).value_or("<no file>"); }
 
-    TempDir m_dir;
+    test_support::TemporaryFolder m_dir;
 };
 
 TEST(ConfigPathTest, SettingsFileLiesBesideTheProgram)

@@ -1,7 +1,7 @@
 #include "app/settings/program_options.h"
 
 #include "platform/ini/file_contents.h"
-#include "tests/platform/ini/temp_dir.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ protected:
     }
     std::string Text() const { return platform::ReadFileContents(Config().Path()).value_or("<no file>"); }
 
-    TempDir m_dir;
+    test_support::TemporaryFolder m_dir;
 };
 
 TEST_F(ProgramOptionsTest, NoFileGivesTheDefaultsAndCreatesNoFile)

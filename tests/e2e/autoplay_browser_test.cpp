@@ -57,7 +57,7 @@ TEST_P(AutoplayInBrowser, TheProgramResetsTheZoomFindsTheTableAndPlaysCompleteGa
     if (!std::filesystem::exists(GetParam().program)) GTEST_SKIP() << GetParam().program << " is not installed";
     ScreenUser user;
     ASSERT_TRUE(user.Opened()) << user.Status();
-    TemporaryFolder folder("euchre-e2e-browser");
+    test_support::TemporaryFolder folder("euchre-e2e-browser");
     ASSERT_TRUE(folder.Made());
     const std::filesystem::path assistantFolder = folder.Path() / "assistant";
     std::filesystem::create_directory(assistantFolder);

@@ -25,7 +25,7 @@ TEST(AutoplayEndToEnd, TheProgramPlaysCompleteGamesAtThePracticeTableWindow)
 {
     ScreenUser user;
     ASSERT_TRUE(user.Opened()) << user.Status();
-    TemporaryFolder folder("euchre-e2e");
+    test_support::TemporaryFolder folder("euchre-e2e");
     ASSERT_TRUE(folder.Made());
     const std::filesystem::path assistantFolder = folder.Path() / "assistant";
     std::filesystem::create_directory(assistantFolder);

@@ -7,6 +7,7 @@
 #include "child_process.h"
 #include "game_table.h"
 #include "practice_table_program.h"
+#include "tests/support/test_files.h"
 
 #include <filesystem>
 #include <memory>
@@ -24,7 +25,7 @@ public:
     bool Running() override { return m_server.Running() && m_browser != nullptr && m_browser->Running(); }
     // The browser's window title for the page's title "Practice Table".
     std::string WindowTitle() const override;
-    std::string LogText() const override { return FileText(m_logFile); }
+    std::string LogText() const override { return test_support::FileText(m_logFile); }
     std::string Output() const override;
 
 private:

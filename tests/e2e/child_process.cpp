@@ -1,4 +1,5 @@
 #include "child_process.h"
+#include "tests/support/test_files.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -105,29 +106,6 @@ bool ChildProcess::AwaitEnd(std::chrono::milliseconds timeout)
     return true;
 }
 
-std::string ChildProcess::Output() const { return FileText(m_outputFile); }
-
-std::string FileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-TemporaryFolder::TemporaryFolder(const std::string& prefix)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) != nullptr)
-        m_path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    if (m_path.empty())
-        return;
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
+std::string ChildProcess::Output() const { return test_support::FileText(m_outputFile); }
 
 }  // namespace e2e

@@ -46,22 +46,4 @@ private:
     bool m_ended = false;
 };
 
-// Reads a whole text file; empty when it cannot be read.
-std::string FileText(const std::filesystem::path& path);
-
-// A fresh folder under the temporary folder, removed with everything in it when the object goes.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const std::string& prefix);
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    bool Made() const { return !m_path.empty(); }
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 }  // namespace e2e

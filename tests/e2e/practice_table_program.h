@@ -6,6 +6,7 @@
 #include "game_table.h"
 
 #include "platform/win_types.h"
+#include "tests/support/test_files.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -35,7 +36,7 @@ public:
     bool Started() const override { return m_process.Started(); }
     bool Running() override { return m_process.Running(); }
     std::string WindowTitle() const override { return "Practice Table"; }
-    std::string LogText() const override { return FileText(m_logFile); }
+    std::string LogText() const override { return test_support::FileText(m_logFile); }
     std::string Output() const override { return m_process.Output(); }
     pid_t Pid() const { return m_process.Pid(); }
 

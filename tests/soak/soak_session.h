@@ -22,6 +22,7 @@
 #include "site_log_judge.h"
 
 #include "platform/x11/x11_desktop.h"
+#include "tests/support/test_files.h"
 
 #include <chrono>
 #include <filesystem>
@@ -168,7 +169,7 @@ private:
     SoakFigures m_figures;
     e2e::ScreenUser m_user;
     std::unique_ptr<platform::x11::X11Desktop> m_desktop;  // the driver's own view of the windows
-    e2e::TemporaryFolder m_folder;
+    test_support::TemporaryFolder m_folder;
     std::unique_ptr<ClickCatcher> m_floor;  // under every window, over the whole screen
     int m_strayClicksNoted = 0;             // presses on the floor that the journal has noted
     std::unique_ptr<e2e::PracticeTableProgram> m_table;

@@ -17,8 +17,8 @@ PracticeTableProgram::PracticeTableProgram(const std::string& path, const std::v
     });
 }
 
-std::string PracticeTableProgram::LogText() const { return e2e::FileText(folder_.Path() / "log.jsonl"); }
+std::string PracticeTableProgram::LogText() const { return test_support::FileText(folder_.Path() / "log.jsonl"); }
 
-std::string PracticeTableProgram::ErrorText() const { return e2e::FileText(folder_.Path() / "stderr.txt"); }
+std::string PracticeTableProgram::ErrorText() const { return test_support::FileText(folder_.Path() / "stderr.txt"); }
 
 }  // namespace platform::x11::testing

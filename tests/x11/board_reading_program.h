@@ -5,6 +5,7 @@
 #pragma once
 
 #include "child_process.h"
+#include "tests/support/test_files.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ public:
     std::string ErrorText() const;
 
 private:
-    e2e::TemporaryFolder folder_{"euchre-reading"};
+    test_support::TemporaryFolder folder_{"euchre-reading"};
     std::unique_ptr<e2e::ChildProcess> process_;  // ends before the folder goes
 };
 

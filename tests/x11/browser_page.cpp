@@ -5,7 +5,7 @@
 namespace platform::x11::testing {
 
 BrowserPage::BrowserPage(const std::string& server, const std::vector<std::string>& serverArguments)
-    : folder_("euchre-browser-")
+    : folder_("euchre-browser")
 {
     if (!folder_.Made()) return;
     std::vector<std::string> arguments{"--port", "0"};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "child_process.h"
+#include "tests/support/test_files.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ public:
     std::string ServerText() const { return server_ ? server_->Output() : std::string(); }
 
 private:
-    e2e::TemporaryFolder folder_;  // outlives the programs, which write into it
+    test_support::TemporaryFolder folder_;  // outlives the programs, which write into it
     std::unique_ptr<e2e::ChildProcess> server_;
     std::unique_ptr<e2e::ChildProcess> browser_;
 };

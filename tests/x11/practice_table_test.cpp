@@ -5,94 +5,21 @@
 #include "site/engine/practice_engine.h"
 #include "site/render/layout.h"
 #include "site/render/table_renderer.h"
+#include "child_process.h"
 #include "test_client.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace platform::x11::testing {
 namespace {
 
 constexpr char kSeed[] = "1";
 constexpr char kFrozenPaceMs[] = "3600000";  // the other seats never move during the test
-
-// The program started by the test, ended (by its own id) when the test ends.
-class ChildProcess {
-public:
-    ChildProcess(const std::vector<std::string>& arguments, const std::string& stderrPath)
-    {
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int err = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(err, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (const std::string& argument : arguments) {
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            }
-            argv.push_back(nullptr);
-            setenv("QT_QPA_PLATFORM", "xcb", 1);
-            setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-    }
-    ~ChildProcess()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-private:
-    pid_t pid_ = -1;
-};
-
-// A fresh folder under /tmp, removed with everything in it when the test ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "euchre-x11-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TemporaryFolder()
-    {
-        if (!path_.empty()) {
-            std::filesystem::remove_all(path_);
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(PracticeTableWindow, IsFoundAsTheGameWindowAndTakesADoubleClickOnACard)
 {
@@ -101,10 +28,15 @@ TEST(PracticeTableWindow, IsFoundAsTheGameWindowAndTakesADoubleClickOnACard)
     X11Desktop& desktop = *std::get<std::unique_ptr<X11Desktop>>(opened);
     TestClient client;
 
-    const TemporaryFolder folder;
-    ASSERT_FALSE(folder.Path().empty());
-    const std::string stderrPath = (folder.Path() / "stderr.txt").string();
-    const ChildProcess table({EUCHRE_PRACTICE_TABLE, "--seed", kSeed, "--pace-ms", kFrozenPaceMs}, stderrPath);
+    const test_support::TemporaryFolder folder("euchre-x11");
+    ASSERT_TRUE(folder.Made());
+    const std::filesystem::path outputPath = folder.Path() / "output.txt";
+    const e2e::ChildProcess table(e2e::ProgramStart{
+        .program = EUCHRE_PRACTICE_TABLE,
+        .arguments = {"--seed", kSeed, "--pace-ms", kFrozenPaceMs},
+        .environment = {"QT_QPA_PLATFORM=xcb", "QT_ENABLE_HIGHDPI_SCALING=0"},
+        .outputFile = outputPath,
+    });
 
     HWND window = kNoWindow;
     ASSERT_TRUE(client.WaitUntil(
@@ -114,7 +46,7 @@ TEST(PracticeTableWindow, IsFoundAsTheGameWindowAndTakesADoubleClickOnACard)
             return window != kNoWindow && desktop.WindowTitle(window) == "Practice Table";
         },
         std::chrono::milliseconds(20000)))
-        << ReadFile(stderrPath);
+        << test_support::FileText(outputPath);
     EXPECT_NE(desktop.ClassName(window).find("Chrome_WidgetWin_1"), std::string::npos) << desktop.ClassName(window);
     const RECT clientArea = *desktop.ClientRect(window);
     EXPECT_EQ(clientArea.Width(), site::kDefaultWindowSize.cx);
@@ -144,8 +76,8 @@ TEST(PracticeTableWindow, IsFoundAsTheGameWindowAndTakesADoubleClickOnACard)
     // Not the south seat's turn to play: the table names the double click it was given.
     std::ostringstream expected;
     expected << "double click at game point (" << game.x << ", " << game.y << ")";
-    EXPECT_TRUE(client.WaitUntil([&] { return ReadFile(stderrPath).find(expected.str()) != std::string::npos; }))
-        << "wanted \"" << expected.str() << "\" in: " << ReadFile(stderrPath);
+    EXPECT_TRUE(client.WaitUntil([&] { return test_support::FileText(outputPath).find(expected.str()) != std::string::npos; }))
+        << "wanted \"" << expected.str() << "\" in: " << test_support::FileText(outputPath);
     EXPECT_EQ(desktop.WindowFromPoint(onScreen), window);
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/settings/config.h"
 #include "platform/ini/file_contents.h"
-#include "tests/platform/ini/temp_dir.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,5 +18,5 @@ public:
     bool Exists() const { return std::filesystem::exists(Path()); }
 
 private:
-    TempDir m_dir;
+    test_support::TemporaryFolder m_dir;
 };

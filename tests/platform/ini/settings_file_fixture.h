@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ini/file_contents.h"
-#include "tests/platform/ini/temp_dir.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -16,5 +16,5 @@ protected:
     void WriteText(const std::string& bytes) const { ASSERT_TRUE(platform::ReplaceFileContents(File(), bytes)); }
     std::string Text() const { return platform::ReadFileContents(File()).value_or("<no file>"); }
 
-    TempDir m_dir;
+    test_support::TemporaryFolder m_dir;
 };

@@ -2,7 +2,7 @@
 // allows it, in place where the folder takes no new files, and through symbolic links.
 #include "platform/ini/file_contents.h"
 #include "platform/ini/private_profile.h"
-#include "tests/platform/ini/temp_dir.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ protected:
     fs::path File() const { return Folder() / "Euchre.ini"; }
     void SetUp() override { fs::create_directory(Folder()); }
 
-    TempDir m_dir;
+    test_support::TemporaryFolder m_dir;
 };
 
 TEST_F(WritePathTest, WritableFolderGetsTheFileReplacedWhole)

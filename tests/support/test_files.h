@@ -1,0 +1,28 @@
+// Files that tests make and read: a fresh folder of a test's own, and the text of a file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace test_support {
+
+// A fresh folder under the temporary folder, whose name starts with `prefix`, removed with
+// everything in it when the object goes. Made() is false when it could not be made.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& prefix = "euchre-test");
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    bool Made() const { return !m_path.empty(); }
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The whole text of a file; empty when it cannot be read.
+std::string FileText(const std::filesystem::path& path);
+
+}  // namespace test_support
