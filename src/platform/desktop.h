@@ -1,5 +1,6 @@
 // The desktop the program sees and drives: top-level windows, screen pixels and simulated input.
-// Two backends implement it: SimDesktop (in memory, for tests) and X11Desktop (a real X server).
+// X11Desktop (x11/) drives a real X server; EmptyDesktop has no windows, for a program that could
+// open no real desktop; SimDesktop (sim/, test support) keeps a desktop in memory.
 //
 // Window-relative and screen positions are physical pixels. Rectangles exclude their right and
 // bottom edges. Window handles are the backend's own ids; 0 (kNoWindow) is no window.

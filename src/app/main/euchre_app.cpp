@@ -9,8 +9,8 @@
 #include "app/main/news_ticker.h"
 #include "app/settings/app_paths.h"
 #include "platform/clock.h"
+#include "platform/empty_desktop.h"
 #include "platform/random.h"
-#include "platform/sim/sim_desktop.h"
 #include "platform/x11/screen_dpi.h"
 #include "platform/x11/x11_desktop.h"
 #include "ui/ticker/status_bar_ticker.h"
@@ -45,9 +45,9 @@ CEuchreApp::CEuchreApp(int& argc, char** argv) : m_app(argc, argv)
         m_desktop = std::move(*desktop);
         return;
     }
-    // Without a usable X display the program still runs, on an empty desktop, and says why.
+    // Without a usable X display the program still runs, on a desktop without windows, and says why.
     m_desktopStatus = std::get<std::string>(opened);
-    m_desktop = std::make_unique<platform::SimDesktop>();
+    m_desktop = std::make_unique<platform::EmptyDesktop>();
     std::cerr << "euchre_assistant: " << m_desktopStatus << '\n';
 }
 
