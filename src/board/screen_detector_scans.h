@@ -1,6 +1,7 @@
-// The screen detector's scans: which picture is looked for where, in which order, and the search
-// that finds the first scan to match a capture of the game area. Answering a hit is the
-// detector's own work (screen_detector.cpp).
+// The screen detector's scans: which picture is looked for where, in which order, and how the box
+// that each scan finds is answered (one row a scan); and the search that finds the first scan to
+// match a capture of the game area. Carrying an answer out is the detector's own work
+// (screen_detector.cpp).
 //
 // Positions are capture coordinates of the game area (capture pixel (cx, cy) is game point
 // (cx + 136, cy + 6)) and name the point where a picture's top-left corner is laid.
@@ -8,6 +9,7 @@
 #pragma once
 
 #include "board/euchre_board.h"
+#include "board/screen_detector_answers.h"
 #include "platform/win_types.h"
 #include "screen/ext_bitmap.h"
 #include "screen/picture_matcher.h"
@@ -22,10 +24,6 @@ constexpr COLORREF kDetectorKeyColor = RGB(255, 0, 0);
 constexpr double kBoxTolerance = 70.0;
 constexpr double kNameTrumpTolerance = 165.0;
 constexpr double kOrderUpTolerance = 140.0;
-
-// The first position of the area at which the picture matches the capture (key colour pure red).
-std::optional<POINT> FindInArea(const screen::CExtBitmap& picture, const screen::CExtBitmap& capture,
-                                const screen::ScanArea& area, double tolerance = kBoxTolerance);
 
 // The scans in the order they are tried; the number of each is its place in that order.
 enum class Scan {
@@ -50,21 +48,28 @@ enum class Scan {
     kTableMarker,      // the table itself
 };
 
-struct ScanHit {
-    Scan scan = Scan::kNone;
-    POINT at;  // where the picture matched; (0, 0) for the orange box
-};
-
-// A scan that looks for one picture in an area of the capture.
+// A scan: a picture looked for in an area of the capture, and the answer of the box it finds.
 struct PictureScan {
     Scan scan;
     screen::CExtBitmap CEuchreBoard::*picture;  // null for the scans that search their own way
     screen::ScanArea area;
     double tolerance;
+    std::optional<BoxAnswer> box;  // none for the bidding panels and the table marker
 };
 
 // Every scan, in the order tried.
 std::span<const PictureScan> Scans();
+// The scan's row; scan must not be Scan::kNone.
+const PictureScan& ScanRow(Scan scan);
+
+struct ScanHit {
+    Scan scan = Scan::kNone;
+    POINT at;  // where the picture matched; (0, 0) for the orange box
+};
+
+// The first position of the area at which the picture matches the capture (key colour pure red).
+std::optional<POINT> FindInArea(const screen::CExtBitmap& picture, const screen::CExtBitmap& capture,
+                                const screen::ScanArea& area, double tolerance = kBoxTolerance);
 
 // The first scan, in order, that matches the capture. The orange box is looked for in the game
 // screen's last window snapshot, without clicking.
