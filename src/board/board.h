@@ -49,24 +49,26 @@ public:
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    // --- The board's virtual operations, in slot order ---
+    // --- The virtual operations, declared in their virtual-table order (GetGameSuffix first,
+    // GetGameRect last); CEuchreBoard overrides them in the same order. "Here:" says what Board's
+    // own definition does. ---
     virtual std::string GetGameSuffix() const = 0;
-    // Base body: the last-action tick := now; cycle count, post-action delay and table-shown cleared.
+    // Here: the last-action tick := now; cycle count, post-action delay and table-shown cleared.
     virtual void Reset();
     // Reads the captured game rectangle into the board; called by UpdateGame under the board lock.
-    // Base body: true.
+    // Here: true.
     virtual bool ReadTable(const RECT* gameRect);
     // Draws the table picture onto the back buffer; called by OnPaint under the board lock.
     virtual void Draw(platform::Image& canvas) = 0;
     // Recognises and answers the site's boxes and panels in the capture; true when a screen other
-    // than the table was handled. Base body: false.
+    // than the table was handled. Here: false.
     virtual bool DetectScreen(const screen::CExtBitmap& capture);
-    // Reads, decides and (while clicking is on) acts. Base body: true.
+    // Reads, decides and (while clicking is on) acts. Here: true.
     virtual bool DecideAndAct(bool readFirst);
-    // Empties the move list. Base body: nothing.
+    // Empties the move list. Here: nothing.
     virtual void ClearMoves();
     virtual void ClearRunState() = 0;
-    // Base body: TRUE.
+    // Whether the window is wide. Here: TRUE.
     virtual BOOL IsWideWindow(HWND window);
     virtual void SnapshotMoves() = 0;
     virtual bool MovesUnchanged() = 0;
@@ -142,7 +144,10 @@ public:
 
     const platform::Services& Services() const { return m_services; }
 
-    // --- Fields, in the board's order ---
+    // --- Fields, in construction order (destruction runs in reverse, once the worker has
+    // stopped): the game screen; the painting's pictures mixed with the flags and counters that
+    // the dialog and the worker drive; the status text and the game windows; the board lock; the
+    // reading's display depth and marker misses; the counter formats and the game counters. ---
     screen::GameScreen m_screen;
     std::atomic<DWORD> m_dwLastActionTick{0};
     platform::Image m_bmpBackground;
@@ -174,7 +179,7 @@ public:
     bool m_bGameCounted = false;  // under the board lock
 
 private:
-    // The base body of Reset, run by the constructor whatever the derived class overrides.
+    // What Board::Reset does, run by the constructor whatever the derived class overrides.
     void ResetBase();
 
     platform::Services m_services;

@@ -38,10 +38,10 @@ public:
     explicit CEuchreBoard(const platform::Services& services);
     ~CEuchreBoard() override;
 
-    // --- The board's virtual operations, in slot order ---
+    // --- Board's virtual operations, in the order Board declares them ---
     // " in Euchre", with the leading blank.
     std::string GetGameSuffix() const override;
-    // Resets the current table state only: the base body is not run.
+    // Resets the current table state only: Board::Reset is not run.
     void Reset() override;
     // Defined by the table reader (table_reader.cpp).
     bool ReadTable(const RECT* gameRect) override;
@@ -97,7 +97,10 @@ public:
     BOOL ShouldOrderUp() const;
     bool ChooseCard(int& index) const;
 
-    // --- Members, in the board's order ---
+    // --- Members, in construction order (destruction runs in reverse, once the worker has
+    // stopped): the three table states; the reference pictures of the reader and the detector;
+    // the order-up anchor; the bidding pictures; the OK-box flag; the move lists; the reading's
+    // capture. ---
     TableState m_state;           // the current table state
     TableState m_stateKept;       // taken after a stored trick; put back at the game end
     TableState m_stateFullTrick;  // taken whenever the trick is complete; put back at the OK box

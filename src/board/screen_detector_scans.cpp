@@ -1,180 +1,87 @@
 #include "board/screen_detector_scans.h"
 
+#include "board/picture_ids.h"
 #include "board/screen_detector_name_trump.h"
-#include "screen/pixel_filters.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 namespace board {
 
 namespace {
 
+using Table = TableOnAnswer;
+using Games = GameCountOnAnswer;
+using State = StateOnAnswer;
 
-// Every scan, in the order tried.
-const PictureScan kScans[] = {
-    {Scan::kNoticePanel, &CEuchreBoard::m_tplNoticePanel, {80, 289, 70, 349}, kBoxTolerance},
-    {Scan::kGameEnd, &CEuchreBoard::m_tplGameEndBox, {40, 214, 22, 167}, kBoxTolerance},
-    {Scan::kOrangeBox, nullptr, {}, 0.0},
-    {Scan::kJoinRequest, &CEuchreBoard::m_tplJoinRequest, {278, 30, 337, 131}, kBoxTolerance},
-    {Scan::kSeatEmpty, &CEuchreBoard::m_tplSeatEmpty, {375, 120, 385, 126}, kBoxTolerance},
-    {Scan::kOkOverTable, &CEuchreBoard::m_tplOkButton, {175, 379, 75, 274}, kBoxTolerance},
-    {Scan::kNameTrumpPanel, nullptr, {}, 0.0},
-    {Scan::kPlayAgainBox, &CEuchreBoard::m_tplPlayAgainBox, {90, 299, 36, 309}, kBoxTolerance},
-    {Scan::kNoBox, &CEuchreBoard::m_tplNoBox, {160, 21, 337, 71}, kBoxTolerance},
-    {Scan::kFixedOk, &CEuchreBoard::m_tplButtonEdge, AtPoint(242, 262), kBoxTolerance},
-    {Scan::kOtherScreen, &CEuchreBoard::m_tplOtherScreen, AtPoint(4, 172), kBoxTolerance},
-    {Scan::kFixedOk2, &CEuchreBoard::m_tplButtonEdge, AtPoint(249, 262), kBoxTolerance},
-    {Scan::kYesBox, &CEuchreBoard::m_tplYesBox, AtPoint(223, 250), kBoxTolerance},
-    {Scan::kPlayAgainFixed, &CEuchreBoard::m_tplPlayAgainFixed, AtPoint(16, 215), kBoxTolerance},
-    {Scan::kStartGame, &CEuchreBoard::m_tplStartGameBox, {115, 374, 57, 334}, kBoxTolerance},
-    {Scan::kOkOrYes, &CEuchreBoard::m_tplOkButton, {250, 274, 200, 309}, kBoxTolerance},
-    {Scan::kOrderUpPanel, &CEuchreBoard::m_tplOrderUpPanel, {54, 151, 40, 369}, kOrderUpTolerance},
-    {Scan::kTableMarker, &CEuchreBoard::m_tplTableMarker, AtPoint(0, 0), kBoxTolerance},
+// Every scan, in the order tried. A click offset counts capture pixels from where the scan's
+// picture matched; a fixed click is a game point.
+constexpr PictureScan kScans[] = {
+    {Scan::kNoticePanel, &CEuchreBoard::m_tplNoticePanel, {80, 289, 70, 349}, kBoxTolerance,
+     BoxAnswer{.table = Table::kLeft}},
+    {Scan::kGameEnd, &CEuchreBoard::m_tplGameEndBox, {40, 214, 22, 167}, kBoxTolerance,
+     BoxAnswer{.state = State::kTakeKept,
+               .games = Games::kCountedOnce,
+               .button = {FromButtonFoundIn(&CEuchreBoard::m_tplOkButton, {200, 299, 100, 309}, 5, 5), IDB_HINT_OK}}},
+    {Scan::kOrangeBox, nullptr, {}, 0.0,
+     BoxAnswer{.state = State::kTakeKept, .games = Games::kSkipped, .button = {kOrangeButton, IDB_HINT_OK}}},
+    {Scan::kJoinRequest, &CEuchreBoard::m_tplJoinRequest, {278, 30, 337, 131}, kBoxTolerance,
+     BoxAnswer{.button = {FromHit(0, 100), IDB_HINT_YES},
+               .otherButton = {FromHit(50, 100), IDB_HINT_NO},
+               .otherButtonWhen = {.optionClear = &Board::m_bAllowJoin}}},
+    {Scan::kSeatEmpty, &CEuchreBoard::m_tplSeatEmpty, {375, 120, 385, 126}, kBoxTolerance,
+     BoxAnswer{.button = {FromHit(0, 0), IDB_HINT_USE_COMPUTER},
+               .otherButton = {FromHit(-143, 0), IDB_HINT_WAIT_FOR_PLAYER},
+               .otherButtonWhen = {.optionClear = &Board::m_bUseRobot}}},
+    {Scan::kOkOverTable, &CEuchreBoard::m_tplOkButton, {175, 379, 75, 274}, kBoxTolerance,
+     BoxAnswer{.state = State::kTakeFullTrick,
+               .table = Table::kShownUnderABox,
+               .button = {FromHit(0, 0), IDB_HINT_OK},
+               .pressFirst = true}},
+    {Scan::kNameTrumpPanel, nullptr, {}, 0.0, std::nullopt},
+    {Scan::kPlayAgainBox, &CEuchreBoard::m_tplPlayAgainBox, {90, 299, 36, 309}, kBoxTolerance,
+     BoxAnswer{.state = State::kReset, .button = {FromHit(5, 0), IDB_HINT_PLAY_AGAIN}, .pressFirst = true}},
+    {Scan::kNoBox, &CEuchreBoard::m_tplNoBox, {160, 21, 337, 71}, kBoxTolerance,
+     BoxAnswer{.button = {FromHit(-20, 28), IDB_HINT_NO}}},
+    {Scan::kFixedOk, &CEuchreBoard::m_tplButtonEdge, screen::AtPoint(242, 262), kBoxTolerance,
+     BoxAnswer{.button = {AtGamePoint(399, 279), IDB_HINT_OK}, .pressFirst = true}},
+    {Scan::kOtherScreen, &CEuchreBoard::m_tplOtherScreen, screen::AtPoint(4, 172), kBoxTolerance, BoxAnswer{}},
+    {Scan::kFixedOk2, &CEuchreBoard::m_tplButtonEdge, screen::AtPoint(249, 262), kBoxTolerance,
+     BoxAnswer{.button = {AtGamePoint(406, 279), IDB_HINT_OK}, .pressFirst = true}},
+    {Scan::kYesBox, &CEuchreBoard::m_tplYesBox, screen::AtPoint(223, 250), kBoxTolerance,
+     BoxAnswer{.button = {AtGamePoint(381, 261), IDB_HINT_YES}, .pressFirst = true}},
+    {Scan::kPlayAgainFixed, &CEuchreBoard::m_tplPlayAgainFixed, screen::AtPoint(16, 215), kBoxTolerance,
+     BoxAnswer{.state = State::kReset, .button = {AtGamePoint(152, 221), IDB_HINT_PLAY_AGAIN}, .pressFirst = true}},
+    {Scan::kStartGame, &CEuchreBoard::m_tplStartGameBox, {115, 374, 57, 334}, kBoxTolerance,
+     BoxAnswer{.state = State::kReset, .button = {FromHit(0, 0), IDB_HINT_START_GAME}, .pressFirst = true}},
+    {Scan::kOkOrYes, &CEuchreBoard::m_tplOkButton, {250, 274, 200, 309}, kBoxTolerance,
+     BoxAnswer{.button = {FromHit(5, 5), IDB_HINT_OK},
+               .otherButton = {FromHit(5, 5), IDB_HINT_YES},
+               .otherButtonWhen = {.label = &CEuchreBoard::m_tplYesLabel, .labelOffset = {12, -3}},
+               .pressFirst = true}},
+    {Scan::kOrderUpPanel, &CEuchreBoard::m_tplOrderUpPanel, {54, 151, 40, 369}, kOrderUpTolerance, std::nullopt},
+    {Scan::kTableMarker, &CEuchreBoard::m_tplTableMarker, screen::AtPoint(0, 0), kBoxTolerance, std::nullopt},
 };
+
+// Each scan stands at its own number's place, so that a scan's row is found by its number.
+constexpr bool EachScanAtItsPlace()
+{
+    for (std::size_t i = 0; i < std::size(kScans); ++i)
+        if (static_cast<std::size_t>(kScans[i].scan) != i + 1)
+            return false;
+    return true;
+}
+static_assert(EachScanAtItsPlace());
 
 }  // namespace
 
 std::span<const PictureScan> Scans() { return kScans; }
 
-PictureMatcher::PictureMatcher(const screen::CExtBitmap& picture, double tolerance, COLORREF keyColor)
-    : m_maxSquaredDistance(screen::MaxSquaredDistanceWithin(tolerance))
-{
-    const SIZE size = picture.GetSize();
-    for (int y = 0; y < size.cy; ++y) {
-        for (int x = 0; x < size.cx; ++x) {
-            if (const COLORREF color = picture.GetPixel(x, y); color != keyColor) {
-                m_pixels.push_back(ComparedPixel{x, y, platform::PixelFromColor(color)});
-                m_extent = SIZE{std::max(m_extent.cx, x + 1), std::max(m_extent.cy, y + 1)};
-            }
-        }
-    }
-    if (m_pixels.size() < 2)
-        return;
-    // Second: the pixel that differs most from the first, so that a plain area of either colour
-    // fails on one of the two.
-    const std::uint32_t first = m_pixels.front().pixel;
-    auto contrast = m_pixels.begin() + 1;
-    for (auto it = contrast; it != m_pixels.end(); ++it)
-        if (screen::SquaredPixelDistance(it->pixel, first) > screen::SquaredPixelDistance(contrast->pixel, first))
-            contrast = it;
-    std::rotate(m_pixels.begin() + 1, contrast, contrast + 1);
-}
-
-bool PictureMatcher::FitsAt(const screen::CExtBitmap& capture, int x, int y) const
-{
-    const SIZE size = capture.GetSize();
-    return x >= 0 && y >= 0 && std::int64_t{x} + m_extent.cx <= size.cx && std::int64_t{y} + m_extent.cy <= size.cy;
-}
-
-bool PictureMatcher::MatchesInside(const screen::CExtBitmap& capture, int x, int y) const
-{
-    const std::uint32_t* corner = capture.Row(y) + x;
-    const std::ptrdiff_t rowLength = capture.GetSize().cx;
-    for (const ComparedPixel& compared : m_pixels)
-        if (screen::SquaredPixelDistance(compared.pixel, corner[compared.y * rowLength + compared.x]) >
-            m_maxSquaredDistance)
-            return false;
-    return true;
-}
-
-bool PictureMatcher::MatchesAt(const screen::CExtBitmap& capture, int x, int y) const
-{
-    if (m_pixels.empty())
-        return false;
-    if (FitsAt(capture, x, y))
-        return MatchesInside(capture, x, y);
-    // Partly outside the capture: the pixels there are black.
-    for (const ComparedPixel& compared : m_pixels) {
-        const std::uint32_t pixel = platform::PixelFromColor(capture.GetPixel(x + compared.x, y + compared.y));
-        if (screen::SquaredPixelDistance(compared.pixel, pixel) > m_maxSquaredDistance)
-            return false;
-    }
-    return true;
-}
-
-std::optional<POINT> PictureMatcher::FindFirst(const screen::CExtBitmap& capture, const ScanArea& area) const
-{
-    if (m_pixels.empty())
-        return std::nullopt;
-    // The columns of the area at which the picture fits inside the capture, whatever the row.
-    const int fitFirst = std::max(std::min(area.colFirst, area.colLast), 0);
-    const int fitLast = std::min(std::max(area.colFirst, area.colLast), capture.GetSize().cx - m_extent.cx);
-    CandidateRow candidates(*this, capture, fitFirst, fitLast);
-    std::optional<POINT> hit;
-    FirstInRange(area.rowFirst, area.rowLast, [&](int y) {
-        if (const std::optional<int> x = FirstInRow(capture, area, y, candidates))
-            hit = POINT{*x, y};
-        return hit.has_value();
-    });
-    return hit;
-}
-
-std::optional<int> PictureMatcher::FirstInRow(const screen::CExtBitmap& capture, const ScanArea& area, int y,
-                                              CandidateRow& candidates) const
-{
-    const auto matchesAt = [&](int x) { return MatchesAt(capture, x, y); };
-    const bool rowFits = y >= 0 && std::int64_t{y} + m_extent.cy <= capture.GetSize().cy;
-    if (!rowFits || candidates.FitFirst() > candidates.FitLast())
-        return FirstInRange(area.colFirst, area.colLast, matchesAt);
-    candidates.Screen(y);
-    // In the area's order: the columns before the fitting run, the run, the columns after it.
-    const int step = area.colFirst <= area.colLast ? 1 : -1;
-    const int runFirst = step > 0 ? candidates.FitFirst() : candidates.FitLast();
-    const int runLast = step > 0 ? candidates.FitLast() : candidates.FitFirst();
-    if (runFirst != area.colFirst)
-        if (const std::optional<int> x = FirstInRange(area.colFirst, runFirst - step, matchesAt))
-            return x;
-    for (int x = candidates.Next(runFirst, runLast, step); x != CandidateRow::kNone;
-         x = candidates.Next(x + step, runLast, step))
-        if (MatchesInside(capture, x, y))
-            return x;
-    if (runLast != area.colLast)
-        return FirstInRange(runLast + step, area.colLast, matchesAt);
-    return std::nullopt;
-}
-
-PictureMatcher::CandidateRow::CandidateRow(const PictureMatcher& matcher, const screen::CExtBitmap& capture,
-                                           int fitFirst, int fitLast)
-    : m_matcher(matcher),
-      m_capture(capture),
-      m_fitFirst(fitFirst),
-      m_marks(static_cast<std::size_t>(std::max(fitLast - fitFirst + 1, 0)))
-{
-}
-
-void PictureMatcher::CandidateRow::Screen(int y)
-{
-    const auto& pixels = m_matcher.m_pixels;
-    const ComparedPixel& first = pixels.front();
-    const ComparedPixel& second = pixels.size() > 1 ? pixels[1] : first;
-    screen::MarkBothWithinSquaredDistance(m_capture.Row(y + first.y) + m_fitFirst + first.x, first.pixel,
-                                          m_capture.Row(y + second.y) + m_fitFirst + second.x, second.pixel,
-                                          static_cast<int>(m_marks.size()), m_matcher.m_maxSquaredDistance,
-                                          m_marks.data());
-}
-
-int PictureMatcher::CandidateRow::Next(int from, int to, int step) const
-{
-    if (step > 0) {
-        if (from > to)
-            return kNone;
-        const std::uint8_t* start = m_marks.data() + (from - m_fitFirst);
-        const void* found = std::memchr(start, 1, static_cast<std::size_t>(to - from + 1));
-        return found ? from + static_cast<int>(static_cast<const std::uint8_t*>(found) - start) : kNone;
-    }
-    for (int x = from; x >= to; --x)
-        if (m_marks[static_cast<std::size_t>(x - m_fitFirst)] != 0)
-            return x;
-    return kNone;
-}
+const PictureScan& ScanRow(Scan scan) { return kScans[static_cast<std::size_t>(scan) - 1]; }
 
 std::optional<POINT> FindInArea(const screen::CExtBitmap& picture, const screen::CExtBitmap& capture,
-                                const ScanArea& area, double tolerance)
+                                const screen::ScanArea& area, double tolerance)
 {
-    return PictureMatcher(picture, tolerance).FindFirst(capture, area);
+    return screen::PictureMatcher(picture, tolerance, kDetectorKeyColor).FindFirst(capture, area);
 }
 
 ScanHit FindFirstScreen(CEuchreBoard& board, const screen::CExtBitmap& capture)

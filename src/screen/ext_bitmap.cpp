@@ -1,7 +1,6 @@
 #include "screen/ext_bitmap.h"
 
 #include "platform/resources.h"
-#include "screen/color_vector.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -62,24 +61,6 @@ bool CExtBitmap::CaptureScreen(const platform::Desktop& desktop, const RECT& scr
         m_captureBuffer.height != clamped.Height())
         return false;
     return TakePixels(m_captureBuffer);
-}
-
-bool CExtBitmap::MatchAt(const CExtBitmap& screen, int dx, int dy, COLORREF keyColor, double maxDistance) const
-{
-    if (m_nHeight < 1)
-        return false;
-    bool compared = false;
-    for (int y = 0; y < m_nHeight; ++y) {
-        for (int x = 0; x < m_nWidth; ++x) {
-            const COLORREF templatePixel = PixelAt(x, y);
-            if (templatePixel == keyColor)
-                continue;
-            if (ColorDistance(templatePixel, screen.GetPixel(x + dx, y + dy)) > maxDistance)
-                return false;
-            compared = true;
-        }
-    }
-    return compared;
 }
 
 MonochromeMask CExtBitmap::CreateMask(COLORREF color, bool useGivenColor) const

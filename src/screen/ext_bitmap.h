@@ -61,7 +61,8 @@ public:
     // Tests this picture as a template with its top-left corner at (dx, dy) of the screen picture:
     // every template pixel not of the key colour must lie within maxDistance (Euclidean, in RGB)
     // of the screen pixel under it, a screen pixel outside the screen picture being black. False
-    // when no pixel was compared.
+    // when no pixel was compared. Defined in picture_matcher.cpp, beside PictureMatcher, which gives
+    // the same verdict faster where a picture is tried at many positions.
     bool MatchAt(const CExtBitmap& screen, int dx, int dy, COLORREF keyColor, double maxDistance) const;
 
     // The mask of the picture: 1 where a pixel has exactly the transparent colour (the given one

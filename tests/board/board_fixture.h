@@ -1,7 +1,8 @@
 // A Euchre board on a simulated desktop with a fake clock and scripted random numbers, and the
 // practice table to point it at: either a browser window showing one fixed screen of the table
-// (a TableView that the test sets and changes), or the engine-driven practice table that deals,
-// plays and answers clicks. The main window handle is cleared around every test.
+// (a TableView that the test sets and changes, and may touch up pixel by pixel), or the
+// engine-driven practice table that deals, plays and answers clicks. The main window handle is
+// cleared around every test.
 #pragma once
 
 #include "board/euchre_board.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -35,6 +37,9 @@ inline screen::CExtBitmap CaptureOf(const platform::Image& pixels)
     return capture;
 }
 inline screen::CExtBitmap CaptureOf(const site::TableView& view) { return CaptureOf(site::RenderCapture(view)); }
+
+// Changes what a screen shows after it is rendered: the page in window coordinates.
+using TouchUp = std::function<void(platform::Image& page)>;
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -55,15 +60,27 @@ protected:
         params.rect = windowRect;
         params.painter = [this, origin](platform::Image& canvas) {
             const std::lock_guard lock(m_viewMutex);
+            ++m_paints;
             canvas = site::RenderPage(m_view, SIZE{canvas.width, canvas.height}, origin);
+            if (m_touchUp)
+                m_touchUp(canvas);
         };
         return desktop.AddWindow(std::move(params));
     }
 
-    void ShowView(const site::TableView& view)
+    // The table window shows view from now on, touched up when a touch-up is given.
+    void ShowView(const site::TableView& view, TouchUp touchUp = {})
     {
         const std::lock_guard lock(m_viewMutex);
         m_view = view;
+        m_touchUp = std::move(touchUp);
+    }
+
+    // How often the table window has been painted: once for every capture or snapshot that shows it.
+    int Paints()
+    {
+        const std::lock_guard lock(m_viewMutex);
+        return m_paints;
     }
 
     // The engine-driven practice table in its default window.
@@ -115,6 +132,8 @@ protected:
 private:
     std::mutex m_viewMutex;
     site::TableView m_view;
+    TouchUp m_touchUp;
+    int m_paints = 0;
 };
 
 }  // namespace board_test

@@ -1,10 +1,11 @@
 // The screen detector on the plain table: whatever the cards, backs, hand layout and trump place,
-// no scan before the table marker matches. And the detector's quick matcher gives the verdicts of
-// the picture's own match.
+// no scan before the table marker matches. And the quick picture matcher gives the verdicts of the
+// picture's own match on the detector's pictures and the site's screens.
 #include "board/euchre_board.h"
 
 #include "board/picture_ids.h"
 #include "board/screen_detector_scans.h"
+#include "screen/picture_matcher.h"
 #include "tests/board/reader_fixture.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST_F(DetectorTableTest, QuickMatcherAgreesWithTheFullMatch)
         screen::CExtBitmap picture;
         picture.LoadBitmap(id);
         for (const double tolerance : {70.0, 165.0}) {
-            const board::PictureMatcher matcher(picture, tolerance);
+            const screen::PictureMatcher matcher(picture, tolerance, board::kDetectorKeyColor);
             for (const screen::CExtBitmap& capture : captures) {
                 // Every position near the place each picture was cut from, and a coarse grid
                 // elsewhere, the capture's edges and beyond included.
@@ -111,7 +112,7 @@ TEST_F(DetectorTableTest, QuickMatcherAgreesWithTheFullMatch)
     }
     EXPECT_GT(matches, 0);
 
-    const board::PictureMatcher missing(screen::CExtBitmap{}, 70.0);
+    const screen::PictureMatcher missing(screen::CExtBitmap{}, 70.0, board::kDetectorKeyColor);
     EXPECT_TRUE(missing.NeverMatches());
     EXPECT_FALSE(missing.MatchesAt(captures[0], 0, 0));
 }

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <utility>
@@ -84,52 +83,30 @@ inline void ExpectReadAs(const TableState& state, const site::TableView& view)
     EXPECT_EQ(state.m_bDiscardPhase, discardPhase);
 }
 
-// Changes what a screen shows after it is rendered: the page in window coordinates.
-using TouchUp = std::function<void(platform::Image& page)>;
-
 class ReaderTest : public BoardTest {
 protected:
-    // Opens the table window showing view at windowRect, locates the table (unless told not to)
-    // and turns clicking on.
+    // Opens the table window showing view at windowRect, records its clicks, locates the table
+    // (unless told not to) and turns clicking on.
     void OpenTable(const site::TableView& view = {}, bool locate = true, RECT windowRect = kWindowRect)
     {
-        Show(view);
-        platform::SimWindowParams params;
-        params.title = site::SimPracticeTable::kWindowTitle;
-        params.className = site::SimPracticeTable::kWindowClass;
-        params.rect = windowRect;
-        params.painter = [this](platform::Image& canvas) {
-            const std::lock_guard lock(m_mutex);
-            ++m_paints;
-            canvas = site::RenderPage(m_view, SIZE{canvas.width, canvas.height}, kTableOrigin);
-            if (m_touchUp)
-                m_touchUp(canvas);
-        };
-        params.inputHandler = [this](const platform::SimWindowInput& input) {
+        m_window = OpenTableWindow(view, windowRect);
+        desktop.SetInputHandler(m_window, [this](const platform::SimWindowInput& input) {
             const auto* mouse = std::get_if<platform::SimMouseButtonEvent>(&input);
             if (mouse != nullptr && mouse->down && mouse->button == platform::SimMouseButton::Left) {
-                const std::lock_guard lock(m_mutex);
+                const std::lock_guard lock(m_clicksMutex);
                 m_clicks.push_back(site::WindowToGame(mouse->windowPoint, kTableOrigin));
             }
-        };
-        m_window = desktop.AddWindow(std::move(params));
+        });
         if (locate) {
             ASSERT_TRUE(LocateTable());
         }
         board.m_bPlayMoves = true;
     }
 
-    void Show(const site::TableView& view, TouchUp touchUp = {})
-    {
-        const std::lock_guard lock(m_mutex);
-        m_view = view;
-        m_touchUp = std::move(touchUp);
-    }
-
     // One board update of the screen; UpdateGame's result.
     bool Read(const site::TableView& view, TouchUp touchUp = {})
     {
-        Show(view, std::move(touchUp));
+        ShowView(view, std::move(touchUp));
         return board.UpdateGame();
     }
 
@@ -145,15 +122,8 @@ protected:
     // The game points of the presses that reached the table window, in order; then forgets them.
     std::vector<POINT> TakeClicks()
     {
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(m_clicksMutex);
         return std::exchange(m_clicks, {});
-    }
-
-    // How often the window has been painted: once for every capture or snapshot that shows it.
-    int Paints()
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_paints;
     }
 
     // The first scan that matches the screen, as the detector sees its capture.
@@ -185,11 +155,8 @@ protected:
     HWND m_window = kNoWindow;
 
 private:
-    std::mutex m_mutex;
-    site::TableView m_view;
-    TouchUp m_touchUp;
+    std::mutex m_clicksMutex;
     std::vector<POINT> m_clicks;
-    int m_paints = 0;
 };
 
 }  // namespace board_test

@@ -7,6 +7,7 @@
 #include "platform/sim/fake_clock.h"
 #include "platform/sim/scripted_random.h"
 #include "platform/sim/sim_desktop.h"
+#include "screen/picture_matcher.h"
 #include "site/engine/practice_engine.h"
 #include "site/render/click_map.h"
 #include "site/render/layout.h"
@@ -166,8 +167,8 @@ TEST_F(ScreenPictures, EachBoxPictureOccursOnceInItsScanArea)
     for (const auto& [box, hit] : BoxHits()) {
         const screen::CExtBitmap capture = CaptureOf(BoxOverBusyTable(box));
         const board::PictureScan& scan = ScanOf(hit.scan);
-        const board::PictureMatcher matcher(board.*scan.picture, scan.tolerance);
-        const board::ScanArea& area = scan.area;
+        const screen::PictureMatcher matcher(board.*scan.picture, scan.tolerance, board::kDetectorKeyColor);
+        const screen::ScanArea& area = scan.area;
         int matches = 0;
         for (int y = std::min(area.rowFirst, area.rowLast); y <= std::max(area.rowFirst, area.rowLast); ++y) {
             for (int x = std::min(area.colFirst, area.colLast); x <= std::max(area.colFirst, area.colLast); ++x) {
@@ -223,7 +224,7 @@ TEST_F(ScreenPictures, GameEndBoxShowsTheLossMarkOnlyWhenLostAndItsOkPart)
         const screen::CExtBitmap capture = CaptureOf(BoxOverBusyTable(lost ? BoxKind::kGameEndLost : BoxKind::kGameEndWon));
         EXPECT_EQ(MatchesAt(5163, capture, 40 + 54, 105 + 26, kRedKey, 70.0), lost);
         // The box's OK button is looked for in rows 200 to 299, columns 100 to 309.
-        EXPECT_EQ(board::FindInArea(testing::Picture(156), capture, board::ScanArea{200, 299, 100, 309}),
+        EXPECT_EQ(board::FindInArea(testing::Picture(156), capture, screen::ScanArea{200, 299, 100, 309}),
                   (POINT{150, 230}));
     }
 }

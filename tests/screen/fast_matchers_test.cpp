@@ -1,12 +1,11 @@
-// The fast matchers against the plain definitions, on random pictures: the detector's picture
-// matcher must give CExtBitmap::MatchAt's verdict at every position, inside the capture and partly
+// The fast matchers against the plain definitions, on random pictures: the picture matcher must
+// give CExtBitmap::MatchAt's verdict at every position, inside the capture and partly
 // outside it, and its area search the first position in the area's order at which MatchAt holds;
 // the window-area template search must find the first position at which every pixel is within the
 // per-channel tolerance.
-#include "board/screen_detector_scans.h"
-
 #include "platform/image.h"
 #include "screen/ext_bitmap.h"
+#include "screen/picture_matcher.h"
 #include "screen/template_search.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,7 @@
 #include <random>
 #include <vector>
 
-namespace board_test {
+namespace screen {
 namespace {
 
 // Colours near a few base colours, so that pictures cut from a capture and disturbed a little
@@ -110,14 +109,14 @@ TEST(FastMatchers, GiveThePlainDefinitionsAnswerEverywhere)
     for (unsigned seed = 1; seed <= 60; ++seed) {
         RandomPictures random(seed);
         const platform::Image captured = random.Picture(random.Between(1, 37), random.Between(1, 23));
-        screen::CExtBitmap capture;
+        CExtBitmap capture;
         ASSERT_TRUE(capture.Attach(captured));
         const std::uint32_t key = random.Between(0, 1) ? random.Pixel() : 0xFF0000;
-        screen::CExtBitmap picture;
+        CExtBitmap picture;
         ASSERT_TRUE(picture.Attach(random.PieceOf(captured, random.Between(1, 9), random.Between(1, 7), key)));
         const COLORREF keyColor = platform::ColorFromPixel(key);
         const double tolerance = kTolerances[seed % std::size(kTolerances)];
-        const board::PictureMatcher matcher(picture, tolerance, keyColor);
+        const PictureMatcher matcher(picture, tolerance, keyColor);
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", tolerance " << tolerance);
 
         const SIZE size = capture.GetSize();
@@ -128,14 +127,14 @@ TEST(FastMatchers, GiveThePlainDefinitionsAnswerEverywhere)
                 matchesSeen += plain ? 1 : 0;
             }
         }
-        const board::ScanArea areas[] = {
+        const ScanArea areas[] = {
             {-3, size.cy + 1, -4, size.cx + 1},
             {size.cy + 1, -3, size.cx + 1, -4},
             {random.Between(0, size.cy), random.Between(0, size.cy), random.Between(0, size.cx),
              random.Between(0, size.cx)},
         };
-        for (const board::ScanArea& area : areas) {
-            const std::optional<POINT> plain = board::FirstPositionWhere(
+        for (const ScanArea& area : areas) {
+            const std::optional<POINT> plain = FirstPositionWhere(
                 area, [&](int x, int y) { return picture.MatchAt(capture, x, y, keyColor, tolerance); });
             ASSERT_EQ(matcher.FindFirst(capture, area), plain)
                 << "rows " << area.rowFirst << ".." << area.rowLast << ", columns " << area.colFirst << ".."
@@ -147,7 +146,7 @@ TEST(FastMatchers, GiveThePlainDefinitionsAnswerEverywhere)
             random.PieceOf(captured, random.Between(1, 5), random.Between(1, 4), std::nullopt);
         POINT found{-1, -1};
         const std::optional<POINT> plain = PlainFindTemplate(captured, templ, channelTolerance);
-        ASSERT_EQ(screen::FindTemplate(captured, templ, found, channelTolerance), plain.has_value());
+        ASSERT_EQ(FindTemplate(captured, templ, found, channelTolerance), plain.has_value());
         if (plain) {
             EXPECT_EQ(found, *plain);
             ++templatesFound;
@@ -158,4 +157,4 @@ TEST(FastMatchers, GiveThePlainDefinitionsAnswerEverywhere)
 }
 
 }  // namespace
-}  // namespace board_test
+}  // namespace screen
