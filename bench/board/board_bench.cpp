@@ -50,8 +50,7 @@ void UpdateGameMidHand(benchmark::State& state)
     board::CEuchreBoard board(services);
     // Until the origin is known the locator widens its search; from then on it looks only near it.
     bool read = false;
-    for (int update = 0; update < 10; ++update)
-        read = board.FindGameWindow() && board.UpdateGame();
+    for (int update = 0; update < 10; ++update) read = board.FindGameWindow() && board.UpdateGame();
     constexpr int kNearTheOriginPhase = 7;
     if (!read || board.m_state.m_hand.GetSize() != 3 ||
         board.m_screen.GetLocatorState().searchPhase != kNearTheOriginPhase) {
@@ -59,8 +58,7 @@ void UpdateGameMidHand(benchmark::State& state)
         return;
     }
 
-    for (auto _ : state)
-        benchmark::DoNotOptimize(board.UpdateGame());
+    for (auto _ : state) benchmark::DoNotOptimize(board.UpdateGame());
 }
 BENCHMARK(UpdateGameMidHand)->Unit(benchmark::kMicrosecond);
 

@@ -44,10 +44,8 @@ void LocateTrackedTable(benchmark::State& state)
     FullScreenGame game(locator_test::TablePage{}.Stamp(locator_test::TableCornerPicture(), POINT{1200, 700}));
     while (!game.gameScreen.Locate()) {
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(game.gameScreen.Locate());
-    if (game.gameScreen.GetLocatorState().searchPhase != 7)
-        state.SkipWithError("the table was not tracked");
+    for (auto _ : state) benchmark::DoNotOptimize(game.gameScreen.Locate());
+    if (game.gameScreen.GetLocatorState().searchPhase != 7) state.SkipWithError("the table was not tracked");
 }
 BENCHMARK(LocateTrackedTable)->Unit(benchmark::kMillisecond);
 
@@ -55,8 +53,7 @@ void LocateFullRotationWithoutTable(benchmark::State& state)
 {
     FullScreenGame game(locator_test::TablePage{});
     for (auto _ : state)
-        for (int phase = 1; phase <= 6; ++phase)
-            benchmark::DoNotOptimize(game.gameScreen.Locate());
+        for (int phase = 1; phase <= 6; ++phase) benchmark::DoNotOptimize(game.gameScreen.Locate());
 }
 BENCHMARK(LocateFullRotationWithoutTable)->Unit(benchmark::kMillisecond);
 

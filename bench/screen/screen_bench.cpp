@@ -65,8 +65,7 @@ void MatchAtScanOfTheCapture(benchmark::State& state)
     for (auto _ : state) {
         int matches = 0;
         for (int y = 0; y + 13 <= 390; ++y)
-            for (int x = 0; x + 13 <= 410; ++x)
-                matches += reference.MatchAt(capture, x, y, 0x00FFFFFF, 60.0) ? 1 : 0;
+            for (int x = 0; x + 13 <= 410; ++x) matches += reference.MatchAt(capture, x, y, 0x00FFFFFF, 60.0) ? 1 : 0;
         benchmark::DoNotOptimize(matches);
     }
 }
@@ -78,14 +77,12 @@ void MatchAtFullMatch(benchmark::State& state)
     const platform::Image table = Varied(410, 390, 5);
     platform::Image card{60, 80, std::vector<std::uint32_t>(60 * 80)};
     for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 60; ++x)
-            card.At(x, y) = table.At(100 + x, 200 + y);
+        for (int x = 0; x < 60; ++x) card.At(x, y) = table.At(100 + x, 200 + y);
     screen::CExtBitmap capture;
     capture.Attach(table);
     screen::CExtBitmap reference;
     reference.Attach(card);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(reference.MatchAt(capture, 100, 200, 0x00FFFFFF, 60.0));
+    for (auto _ : state) benchmark::DoNotOptimize(reference.MatchAt(capture, 100, 200, 0x00FFFFFF, 60.0));
 }
 BENCHMARK(MatchAtFullMatch)->Unit(benchmark::kMicrosecond);
 

@@ -104,8 +104,7 @@ std::optional<POINT> FindWithOpenCv(const SearchCase& search, cv::Mat& scores)
 {
     const platform::Image& area = search.area;
     const platform::Image& templ = search.templ;
-    if (templ.width > area.width || templ.height > area.height)
-        return std::nullopt;
+    if (templ.width > area.width || templ.height > area.height) return std::nullopt;
     cv::matchTemplate(search.areaMat, search.templateMat, scores, cv::TM_SQDIFF);
     const double bound = 3.0 * templ.width * templ.height * search.tolerance * search.tolerance + 0.5;
     for (int y = 0; y < scores.rows; ++y) {
@@ -120,8 +119,7 @@ std::optional<POINT> FindWithOpenCv(const SearchCase& search, cv::Mat& scores)
 std::optional<POINT> FindWithTemplateSearch(const SearchCase& search)
 {
     POINT hit;
-    if (!screen::FindTemplate(search.area, search.templ, hit, search.tolerance))
-        return std::nullopt;
+    if (!screen::FindTemplate(search.area, search.templ, hit, search.tolerance)) return std::nullopt;
     return hit;
 }
 
@@ -132,8 +130,7 @@ bool SameHits()
     int found = 0;
     for (const SearchCase& search : Cases()) {
         const std::optional<POINT> ours = FindWithTemplateSearch(search);
-        if (ours != FindWithOpenCv(search, scores))
-            return false;
+        if (ours != FindWithOpenCv(search, scores)) return false;
         found += ours ? 1 : 0;
     }
     return found > 0;
@@ -146,8 +143,7 @@ void TemplateSearchOnPracticeScreens(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        for (const SearchCase& search : Cases())
-            benchmark::DoNotOptimize(FindWithTemplateSearch(search));
+        for (const SearchCase& search : Cases()) benchmark::DoNotOptimize(FindWithTemplateSearch(search));
 }
 BENCHMARK(TemplateSearchOnPracticeScreens)->Unit(benchmark::kMillisecond);
 
@@ -161,8 +157,7 @@ void OpenCvMatchTemplateOnPracticeScreens(benchmark::State& state)
     cv::setNumThreads(1);
     cv::Mat scores;
     for (auto _ : state)
-        for (const SearchCase& search : Cases())
-            benchmark::DoNotOptimize(FindWithOpenCv(search, scores));
+        for (const SearchCase& search : Cases()) benchmark::DoNotOptimize(FindWithOpenCv(search, scores));
     // scripts/bench.sh prints this benchmark's time over the one named here.
     state.SetLabel("peer of TemplateSearchOnPracticeScreens");
 }

@@ -252,7 +252,8 @@ bool IsPlainValue(std::string_view value)
     if (value != Trim(value)) {
         return false;
     }
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     return !quoted;
 }
 

@@ -28,9 +28,8 @@ int KeepValue(const CardFace& card, int trump)
 
 int SuitLength(const std::vector<CardFace>& hand, int suit, int trump)
 {
-    return static_cast<int>(std::count_if(hand.begin(), hand.end(), [&](const CardFace& card) {
-        return EffectiveSuit(card, trump) == suit;
-    }));
+    return static_cast<int>(std::count_if(hand.begin(), hand.end(),
+                                          [&](const CardFace& card) { return EffectiveSuit(card, trump) == suit; }));
 }
 
 // The position in `candidates` (indexes into hand) of the weakest card in this trick.
@@ -150,13 +149,15 @@ int ChooseDiscard(const std::vector<CardFace>& hand, int trump)
         const bool keepA = EffectiveSuit(cardA, trump) == trump || cardA.rank == kAce;
         const bool keepB = EffectiveSuit(cardB, trump) == trump || cardB.rank == kAce;
         if (keepA != keepB) return keepB;
-        if (KeepValue(cardA, trump) != KeepValue(cardB, trump)) return KeepValue(cardA, trump) < KeepValue(cardB, trump);
-        return SuitLength(hand, EffectiveSuit(cardA, trump), trump) < SuitLength(hand, EffectiveSuit(cardB, trump), trump);
+        if (KeepValue(cardA, trump) != KeepValue(cardB, trump))
+            return KeepValue(cardA, trump) < KeepValue(cardB, trump);
+        return SuitLength(hand, EffectiveSuit(cardA, trump), trump) <
+               SuitLength(hand, EffectiveSuit(cardB, trump), trump);
     });
 }
 
-int ChoosePlay(const std::vector<CardFace>& hand, Seat self, const std::vector<PlayedCard>& trick,
-               int trump, bool ownSideMadeTrump)
+int ChoosePlay(const std::vector<CardFace>& hand, Seat self, const std::vector<PlayedCard>& trick, int trump,
+               bool ownSideMadeTrump)
 {
     if (trick.empty()) return Lead(hand, trump, ownSideMadeTrump);
 

@@ -55,7 +55,7 @@ int ChooseDiscard(const std::vector<CardFace>& hand, int trump);
 // Leading: an ace outside trump, else (for the makers' side) the highest trump, else the lowest
 // card. Following: the lowest card when the partner is winning or nothing can win, else the
 // lowest card that takes the trick.
-int ChoosePlay(const std::vector<CardFace>& hand, Seat self, const std::vector<PlayedCard>& trick,
-               int trump, bool ownSideMadeTrump);
+int ChoosePlay(const std::vector<CardFace>& hand, Seat self, const std::vector<PlayedCard>& trick, int trump,
+               bool ownSideMadeTrump);
 
 }  // namespace site

@@ -65,7 +65,8 @@ TableView DealView(const EuchreDeal& deal, const DealLook& look)
     case Phase::kOver: break;
     }
 
-    if (deal.SittingOut() && (phase == Phase::kPlaying || phase == Phase::kTrickComplete || phase == Phase::kDealerDiscard)) {
+    if (deal.SittingOut() &&
+        (phase == Phase::kPlaying || phase == Phase::kTrickComplete || phase == Phase::kDealerDiscard)) {
         view.slots[*deal.SittingOut()] = Slot{SlotKind::kGreyed, {}};
     }
     if (deal.Trump() != kNoSuit && deal.Maker() && phase != Phase::kOver) {

@@ -23,10 +23,7 @@ const char* KindName(Decision::Kind kind)
 
 const char* Bool(bool value) { return value ? "true" : "false"; }
 
-void WriteCard(std::ostream& out, int rank, int suit)
-{
-    out << "{\"rank\":" << rank << ",\"suit\":" << suit << '}';
-}
+void WriteCard(std::ostream& out, int rank, int suit) { out << "{\"rank\":" << rank << ",\"suit\":" << suit << '}'; }
 
 void WriteCard(std::ostream& out, const CardFace& card) { WriteCard(out, card.rank, card.suit); }
 
@@ -76,7 +73,8 @@ std::string DecisionJson(const Decision& decision)
             << ",\"playable\":" << Bool(card.playable) << '}';
     }
     out << ']';
-    const std::pair<const char*, Seat> seats[] = {{"south", kSouth}, {"east", kEast}, {"west", kWest}, {"north", kNorth}};
+    const std::pair<const char*, Seat> seats[] = {
+        {"south", kSouth}, {"east", kEast}, {"west", kWest}, {"north", kNorth}};
     for (const auto& [name, seat] : seats) {
         out << ",\"" << name << "\":";
         WriteSlot(out, shown.slots[seat]);

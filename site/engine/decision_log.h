@@ -24,11 +24,11 @@ struct Decision {
     int game = 0;
     int deal = 0;
     Kind kind = Kind::kPlay;
-    const TableView* shown = nullptr;          // the screen as it was when south decided
-    std::optional<CardFace> southLastFace;     // the last face card shown in the south slot
+    const TableView* shown = nullptr;       // the screen as it was when south decided
+    std::optional<CardFace> southLastFace;  // the last face card shown in the south slot
     int trump = kNoSuit;
     CardFace upCard;
-    SiteAction action;                         // kPlayCard's handIndex refers to shown->hand
+    SiteAction action;  // kPlayCard's handIndex refers to shown->hand
 };
 
 // One JSON line for a decision or a game end, without the line break.

@@ -22,8 +22,7 @@ int DisplayOrderOfSuit(int suit)
 
 }  // namespace
 
-EuchreDeal::EuchreDeal(Seat dealer, const std::vector<CardFace>& deck)
-    : m_dealer(dealer), m_toAct(NextSeat(dealer))
+EuchreDeal::EuchreDeal(Seat dealer, const std::vector<CardFace>& deck) : m_dealer(dealer), m_toAct(NextSeat(dealer))
 {
     if (deck.size() != 24) throw std::invalid_argument("a Euchre deck holds 24 cards");
     std::size_t next = 0;

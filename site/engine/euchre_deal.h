@@ -63,12 +63,12 @@ public:
     std::vector<int> PlayableCards() const;
 
     // The actions. Each returns false and changes nothing when it is not allowed now.
-    bool OrderUp(bool alone);                // first round
-    bool Pass();                             // either round
-    bool NameTrump(int suit, bool alone);    // second round
-    bool Discard(int handIndex);             // the dealer, after picking up
-    bool Play(int handIndex);                // ToAct()'s card to the trick
-    bool GatherTrick();                      // kTrickComplete: the winner leads next, or the deal ends
+    bool OrderUp(bool alone);              // first round
+    bool Pass();                           // either round
+    bool NameTrump(int suit, bool alone);  // second round
+    bool Discard(int handIndex);           // the dealer, after picking up
+    bool Play(int handIndex);              // ToAct()'s card to the trick
+    bool GatherTrick();                    // kTrickComplete: the winner leads next, or the deal ends
 
     // After kOver: the points of each team (index: team).
     std::array<int, 2> Points() const;

@@ -40,10 +40,7 @@ bool IsLeftBower(const CardFace& card, int trump)
     return trump != kNoSuit && card.rank == kJack && card.suit == SameColourSuit(trump);
 }
 
-int EffectiveSuit(const CardFace& card, int trump)
-{
-    return IsLeftBower(card, trump) ? trump : card.suit;
-}
+int EffectiveSuit(const CardFace& card, int trump) { return IsLeftBower(card, trump) ? trump : card.suit; }
 
 int TrickPower(const CardFace& card, int ledSuit, int trump)
 {

@@ -17,10 +17,7 @@ constexpr std::uint64_t kSiteStreamSalt = 0xD1B54A32D192ED03ULL;
 // One deal in this many shows the fanned hand.
 constexpr std::uint64_t kFanOneIn = 4;
 
-int PerMille(double rate)
-{
-    return static_cast<int>(std::lround(std::clamp(rate, 0.0, 1.0) * 1000.0));
-}
+int PerMille(double rate) { return static_cast<int>(std::lround(std::clamp(rate, 0.0, 1.0) * 1000.0)); }
 
 // Only the opponents play alone: their partner's slot then shows the greyed back.
 bool MayGoAlone(Seat seat) { return TeamOf(seat) == TeamOf(kEast); }
@@ -191,12 +188,14 @@ bool PracticeEngine::ApplyToDeal(const SiteAction& action)
     using Kind = SiteAction::Kind;
     switch (deal.CurrentPhase()) {
     case Phase::kFirstRound:
-        if (action.kind != Kind::kOrderUp && action.kind != Kind::kOrderUpAlone && action.kind != Kind::kPass) return false;
+        if (action.kind != Kind::kOrderUp && action.kind != Kind::kOrderUpAlone && action.kind != Kind::kPass)
+            return false;
         LogDecision(Decision::Kind::kOrderUp, action);
         return action.kind == Kind::kPass ? deal.Pass() : deal.OrderUp(action.kind == Kind::kOrderUpAlone);
     case Phase::kSecondRound: {
         const std::vector<int> suits = deal.NameableSuits();
-        const bool names = action.kind == Kind::kNameSuit && std::find(suits.begin(), suits.end(), action.suit) != suits.end();
+        const bool names =
+            action.kind == Kind::kNameSuit && std::find(suits.begin(), suits.end(), action.suit) != suits.end();
         const bool passes = action.kind == Kind::kPass && deal.MayPass();
         if (!names && !passes) return false;
         LogDecision(Decision::Kind::kNameTrump, action);

@@ -30,9 +30,9 @@ struct EngineOptions {
     // boxes), Play Again (a join request or an empty seat), a finished trick (the OK box, at a
     // fifth of the rate). The game-end box and Play Again always come.
     double boxRate = 0.1;
-    DWORD paceMs = 700;          // between two steps of the computer players
-    DWORD trickShowMs = 1500;    // how long a finished trick stays on the table
-    DWORD boxTimeoutMs = 3000;   // how long a box without a button stays up
+    DWORD paceMs = 700;         // between two steps of the computer players
+    DWORD trickShowMs = 1500;   // how long a finished trick stays on the table
+    DWORD boxTimeoutMs = 3000;  // how long a box without a button stays up
 };
 
 class PracticeEngine {
@@ -55,9 +55,9 @@ public:
     // True while nothing happens until the south seat acts (its turn, or a box with buttons).
     bool AwaitingSouth() const;
 
-    int GameNumber() const { return m_game; }          // 1 for the first game
+    int GameNumber() const { return m_game; }  // 1 for the first game
     int GamesCompleted() const { return m_gamesCompleted; }
-    int DealNumber() const { return m_dealNumber; }    // 1 for the first deal of each game
+    int DealNumber() const { return m_dealNumber; }         // 1 for the first deal of each game
     std::array<int, 2> Scores() const { return m_scores; }  // north-south, east-west
     int IgnoredActions() const { return m_ignored; }
     const EuchreDeal& CurrentDeal() const { return *m_deal; }

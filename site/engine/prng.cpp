@@ -16,7 +16,8 @@ std::uint64_t SplitMix64::Next()
 std::uint64_t SplitMix64::Below(std::uint64_t bound)
 {
     // The largest multiple of bound that fits: values at or above it would favour small results.
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
+    const std::uint64_t limit =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
     std::uint64_t value = Next();
     while (value >= limit) {
         value = Next();
@@ -24,9 +25,6 @@ std::uint64_t SplitMix64::Below(std::uint64_t bound)
     return value % bound;
 }
 
-bool SplitMix64::Chance(std::uint64_t numerator, std::uint64_t denominator)
-{
-    return Below(denominator) < numerator;
-}
+bool SplitMix64::Chance(std::uint64_t numerator, std::uint64_t denominator) { return Below(denominator) < numerator; }
 
 }  // namespace site

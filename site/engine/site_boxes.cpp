@@ -11,9 +11,10 @@ constexpr int kTricksPerOccasion = 5;
 const std::vector<BoxKind>& InterludeKinds()
 {
     static const std::vector<BoxKind> kinds = {
-        BoxKind::kNotice,   BoxKind::kOrangeBox,   BoxKind::kNoBox,  BoxKind::kFixedOk,
-        BoxKind::kFixedOk2, BoxKind::kOtherScreen, BoxKind::kYesBox, BoxKind::kOkOrYes,
-        BoxKind::kOkOrYesYesVariant, BoxKind::kOrangeBoxPale,
+        BoxKind::kNotice,        BoxKind::kOrangeBox, BoxKind::kNoBox,
+        BoxKind::kFixedOk,       BoxKind::kFixedOk2,  BoxKind::kOtherScreen,
+        BoxKind::kYesBox,        BoxKind::kOkOrYes,   BoxKind::kOkOrYesYesVariant,
+        BoxKind::kOrangeBoxPale,
     };
     return kinds;
 }
@@ -46,10 +47,7 @@ std::vector<BoxButton> ButtonsOf(BoxKind box)
     return {};
 }
 
-bool ClosesByItself(BoxKind box)
-{
-    return box == BoxKind::kNotice || box == BoxKind::kOtherScreen;
-}
+bool ClosesByItself(BoxKind box) { return box == BoxKind::kNotice || box == BoxKind::kOtherScreen; }
 
 void SiteBoxes::AfterTrick(SplitMix64& random)
 {
@@ -67,10 +65,7 @@ void SiteBoxes::AfterDeal(SplitMix64& random)
     m_interludeBag.pop_back();
 }
 
-void SiteBoxes::AtGameEnd(bool won)
-{
-    m_current = won ? BoxKind::kGameEndWon : BoxKind::kGameEndLost;
-}
+void SiteBoxes::AtGameEnd(bool won) { m_current = won ? BoxKind::kGameEndWon : BoxKind::kGameEndLost; }
 
 bool SiteBoxes::Press(BoxButton button, SplitMix64& random)
 {
@@ -79,9 +74,7 @@ bool SiteBoxes::Press(BoxButton button, SplitMix64& random)
 
     switch (m_current) {
     case BoxKind::kGameEndWon:
-    case BoxKind::kGameEndLost:
-        m_current = random.Chance(1, 2) ? BoxKind::kPlayAgain : BoxKind::kPlayAgainFixed;
-        break;
+    case BoxKind::kGameEndLost: m_current = random.Chance(1, 2) ? BoxKind::kPlayAgain : BoxKind::kPlayAgainFixed; break;
     case BoxKind::kPlayAgain:
     case BoxKind::kPlayAgainFixed:
         m_current = BoxKind::kNone;
@@ -98,9 +91,7 @@ bool SiteBoxes::Press(BoxButton button, SplitMix64& random)
         m_playerWaitedFor = button == BoxButton::kWaitForPlayer;
         m_current = m_playerWaitedFor ? BoxKind::kJoinRequest : BoxKind::kStartGame;
         break;
-    default:
-        m_current = BoxKind::kNone;
-        break;
+    default: m_current = BoxKind::kNone; break;
     }
     return true;
 }

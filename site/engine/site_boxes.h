@@ -27,9 +27,9 @@ public:
     bool IsUp() const { return m_current != BoxKind::kNone; }
 
     // Occasions. Each may put a box up; a box already up stays.
-    void AfterTrick(SplitMix64& random);      // the OK box over the finished trick, at a fifth of the rate
-    void AfterDeal(SplitMix64& random);       // one of the interlude boxes, in turn from a shuffled bag
-    void AtGameEnd(bool won);                 // the game-end box, always
+    void AfterTrick(SplitMix64& random);  // the OK box over the finished trick, at a fifth of the rate
+    void AfterDeal(SplitMix64& random);   // one of the interlude boxes, in turn from a shuffled bag
+    void AtGameEnd(bool won);             // the game-end box, always
 
     // The user pressed a button of the box that is up. False (and nothing changes) when the box
     // has no such button. The next box of a chain may follow at once.
@@ -42,8 +42,8 @@ private:
 
     int m_ratePerMille;
     BoxKind m_current = BoxKind::kNone;
-    bool m_playerWaitedFor = false;           // the join request follows "Wait for Player"
-    std::vector<BoxKind> m_interludeBag;      // still to show in this round of the bag
+    bool m_playerWaitedFor = false;       // the join request follows "Wait for Player"
+    std::vector<BoxKind> m_interludeBag;  // still to show in this round of the bag
 };
 
 }  // namespace site

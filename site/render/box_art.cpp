@@ -30,7 +30,9 @@ constexpr std::string_view kDefaultNotice = "The next game starts soon.";
 
 BoxSpec GameEndBox(const TableView& view)
 {
-    BoxSpec spec{Span(30, 300, 100, 260), palette::kBox, Span(30, 300, 100, 118),
+    BoxSpec spec{Span(30, 300, 100, 260),
+                 palette::kBox,
+                 Span(30, 300, 100, 118),
                  {{POINT{40, 102}, "Game Over", palette::kButtonText}}};
     if (view.box == BoxKind::kGameEndLost) {
         spec.lines.push_back({POINT{94, 128}, "Sorry, you lost."});
@@ -46,14 +48,17 @@ BoxSpec SpecOf(const TableView& view)
 {
     switch (view.box) {
     case BoxKind::kNotice:
-        return {Span(80, 330, 130, 200), palette::kBox, {},
+        return {Span(80, 330, 130, 200),
+                palette::kBox,
+                {},
                 {{POINT{100, 147}, "Message from the host:"},
                  {POINT{100, 165}, view.notice.empty() ? std::string(kDefaultNotice) : view.notice}}};
     case BoxKind::kGameEndWon:
-    case BoxKind::kGameEndLost:
-        return GameEndBox(view);
+    case BoxKind::kGameEndLost: return GameEndBox(view);
     case BoxKind::kJoinRequest:
-        return {Span(100, 300, 100, 245), palette::kKhaki, {},
+        return {Span(100, 300, 100, 245),
+                palette::kKhaki,
+                {},
                 {{POINT{110, 117}, "A player asks to join your table."}, {POINT{110, 140}, "Let them in?"}}};
     case BoxKind::kEmptySeat:
         return {Span(90, 330, 200, 275), palette::kBox, {}, {{POINT{100, 210}, "A seat at your table is empty."}}};
@@ -67,10 +72,8 @@ BoxSpec SpecOf(const TableView& view)
         return {Span(200, 320, 230, 300), palette::kBox, {}, {{POINT{210, 240}, "Settings saved."}}};
     case BoxKind::kFixedOk2:
         return {Span(207, 327, 230, 300), palette::kBox, {}, {{POINT{217, 240}, "Settings saved."}}};
-    case BoxKind::kYesBox:
-        return {Span(180, 320, 210, 290), palette::kBox, {}, {{POINT{190, 220}, "Keep this seat?"}}};
-    case BoxKind::kPlayAgainFixed:
-        return {Span(5, 150, 170, 240), palette::kBox, {}, {{POINT{12, 180}, "Rematch?"}}};
+    case BoxKind::kYesBox: return {Span(180, 320, 210, 290), palette::kBox, {}, {{POINT{190, 220}, "Keep this seat?"}}};
+    case BoxKind::kPlayAgainFixed: return {Span(5, 150, 170, 240), palette::kBox, {}, {{POINT{12, 180}, "Rematch?"}}};
     case BoxKind::kStartGame:
         return {Span(120, 260, 220, 290), palette::kBox, {}, {{POINT{130, 230}, "Everyone is seated."}}};
     case BoxKind::kOkOrYes:
@@ -78,14 +81,17 @@ BoxSpec SpecOf(const TableView& view)
         return {Span(250, 340, 230, 300), palette::kBox, {}, {{POINT{256, 240}, "Ready?"}}};
     case BoxKind::kOrangeBox:
     case BoxKind::kOrangeBoxPale:
-        return {CaptureSpanOfGame(30, 230, 200, 280), palette::kBox, {},
+        return {CaptureSpanOfGame(30, 230, 200, 280),
+                palette::kBox,
+                {},
                 {{GameToCapture(POINT{62, 205}), "Connection lost."}}};
     case BoxKind::kOtherScreen:
-        return {Span(0, kCaptureSize.cx - 1, 0, kCaptureSize.cy - 1), palette::kOtherScreen, {},
+        return {Span(0, kCaptureSize.cx - 1, 0, kCaptureSize.cy - 1),
+                palette::kOtherScreen,
+                {},
                 {{POINT{4, 169}, "The table is closed.", palette::kButtonText},
                  {POINT{4, 190}, "Please choose another room.", palette::kButtonText}}};
-    case BoxKind::kNone:
-        break;
+    case BoxKind::kNone: break;
     }
     return {};
 }
@@ -105,7 +111,7 @@ void DrawYesMark(Canvas& capture)
 void DrawOrangeButton(Canvas& capture, bool pale)
 {
     const RECT& button = kOrangeButton;
-    const int faceTop = button.top + 1;           // first face row, where the shading starts
+    const int faceTop = button.top + 1;  // first face row, where the shading starts
     constexpr int kShadingRows = 23;
     const std::uint32_t edge = pale ? palette::kOrange : palette::kOrangeEdge;
     capture.Fill(button, palette::kOrange);
@@ -140,7 +146,8 @@ void DrawBox(Canvas& capture, const TableView& view)
     capture.Fill(spec.body, spec.bodyPixel);
     capture.Fill(spec.titleBar, palette::kNavy);
     for (const TextLine& line : spec.lines) DrawText(capture, line.topLeft.x, line.topLeft.y, line.text, line.pixel);
-    for (const ButtonSpec& button : BoxButtons(view.box)) DrawButton(capture, button.rect, button.label, button.labelTop);
+    for (const ButtonSpec& button : BoxButtons(view.box))
+        DrawButton(capture, button.rect, button.label, button.labelTop);
     if (view.box == BoxKind::kOkOrYesYesVariant) DrawYesMark(capture);
     if (view.box == BoxKind::kOrangeBox || view.box == BoxKind::kOrangeBoxPale) {
         DrawOrangeButton(capture, view.box == BoxKind::kOrangeBoxPale);

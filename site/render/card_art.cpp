@@ -59,6 +59,7 @@ constexpr Pattern kSuitSymbols[4] = {
 constexpr SIZE kSuitPictureSizes[4] = {{3, 7}, {6, 6}, {4, 6}, {4, 7}};
 
 // Trump indicator icons, diamonds to clubs.
+// clang-format off
 constexpr Pattern kTrumpIcons[4] = {
     {"....##....", "...####...", "..######..", ".########.", "##########", "##########", "##########",
      ".########.", "..######..", "...####...", "....##...."},
@@ -67,6 +68,7 @@ constexpr Pattern kTrumpIcons[4] = {
     {"...##...", "..####..", ".######.", "########", "########", ".##..##.", "...##...", "..####.."},
     {"..####..", "..####..", "##.##.##", "########", "########", "##.##.##", "...##...", "..####.."},
 };
+// clang-format on
 
 const Pattern& RankPattern(int rank, bool red) { return (red ? kRedRanks : kBlackRanks)[rank - 9]; }
 
@@ -106,7 +108,10 @@ void DrawCard(Canvas& canvas, POINT topLeft, const CardFace& card, bool bright)
                 kSuitSymbols[card.suit - 1], ink);
 }
 
-void DrawCardBack(Canvas& canvas, POINT topLeft) { DrawFramedBlank(canvas, topLeft, palette::kBackEdge, palette::kBack); }
+void DrawCardBack(Canvas& canvas, POINT topLeft)
+{
+    DrawFramedBlank(canvas, topLeft, palette::kBackEdge, palette::kBack);
+}
 
 void DrawGreyedBack(Canvas& canvas, POINT topLeft)
 {

@@ -28,10 +28,12 @@ std::vector<ButtonSpec> NameTrumpButtons(const NameTrumpPanel& panel)
     std::vector<ButtonSpec> buttons;
     for (const SuitButton& button : kSuitButtons) {
         if (panel.offered[button.suit]) {
-            buttons.push_back({ButtonAt(button.left, button.right, kTop), button.label, SiteAction::NameSuit(button.suit)});
+            buttons.push_back(
+                {ButtonAt(button.left, button.right, kTop), button.label, SiteAction::NameSuit(button.suit)});
         }
     }
-    if (panel.passOffered) buttons.push_back({ButtonAt(231, 265, kTop), "Pass", SiteAction::Of(SiteAction::Kind::kPass)});
+    if (panel.passOffered)
+        buttons.push_back({ButtonAt(231, 265, kTop), "Pass", SiteAction::Of(SiteAction::Kind::kPass)});
     return buttons;
 }
 
@@ -41,39 +43,31 @@ std::vector<ButtonSpec> BoxButtons(BoxKind box)
 {
     switch (box) {
     case BoxKind::kGameEndWon:
-    case BoxKind::kGameEndLost:
-        return {{ButtonAt(140, 180, 226), "OK", SiteAction::Press(BoxButton::kOk)}};
+    case BoxKind::kGameEndLost: return {{ButtonAt(140, 180, 226), "OK", SiteAction::Press(BoxButton::kOk)}};
     case BoxKind::kJoinRequest:
         return {{ButtonAt(140, 180, 210), "Yes", SiteAction::Press(BoxButton::kYes)},
                 {ButtonAt(190, 230, 210), "No", SiteAction::Press(BoxButton::kNo)}};
     case BoxKind::kEmptySeat:
         return {{ButtonAt(100, 183, 241), "Wait for Player", SiteAction::Press(BoxButton::kWaitForPlayer)},
                 {ButtonAt(187, 321, 241), "Use Computer Players", SiteAction::Press(BoxButton::kUseComputerPlayers)}};
-    case BoxKind::kOkOverTable:
-        return {{ButtonAt(140, 180, 301), "OK", SiteAction::Press(BoxButton::kOk)}};
+    case BoxKind::kOkOverTable: return {{ButtonAt(140, 180, 301), "OK", SiteAction::Press(BoxButton::kOk)}};
     case BoxKind::kPlayAgain:
         return {{ButtonAt(140, 202, 200), "Play Again", SiteAction::Press(BoxButton::kPlayAgain)}};
-    case BoxKind::kNoBox:
-        return {{ButtonAt(90, 130, 140), "No", SiteAction::Press(BoxButton::kNo)}};
-    case BoxKind::kFixedOk:
-        return {{ButtonAt(242, 282, 262), "Close", SiteAction::Press(BoxButton::kClose)}};
-    case BoxKind::kFixedOk2:
-        return {{ButtonAt(249, 289, 262), "Close", SiteAction::Press(BoxButton::kClose)}};
-    case BoxKind::kYesBox:
-        return {{ButtonAt(223, 263, 244), "Yes", SiteAction::Press(BoxButton::kYes)}};
+    case BoxKind::kNoBox: return {{ButtonAt(90, 130, 140), "No", SiteAction::Press(BoxButton::kNo)}};
+    case BoxKind::kFixedOk: return {{ButtonAt(242, 282, 262), "Close", SiteAction::Press(BoxButton::kClose)}};
+    case BoxKind::kFixedOk2: return {{ButtonAt(249, 289, 262), "Close", SiteAction::Press(BoxButton::kClose)}};
+    case BoxKind::kYesBox: return {{ButtonAt(223, 263, 244), "Yes", SiteAction::Press(BoxButton::kYes)}};
     case BoxKind::kPlayAgainFixed:
         return {{ButtonAt(10, 72, 206), "Play Again", SiteAction::Press(BoxButton::kPlayAgain)}};
     case BoxKind::kStartGame:
         return {{ButtonAt(150, 221, 250), "Start Game", SiteAction::Press(BoxButton::kStartGame)}};
     case BoxKind::kOkOrYes:
-    case BoxKind::kOkOrYesYesVariant:
-        return {{ButtonAt(280, 320, 258), "OK", SiteAction::Press(BoxButton::kOk)}};
+    case BoxKind::kOkOrYesYesVariant: return {{ButtonAt(280, 320, 258), "OK", SiteAction::Press(BoxButton::kOk)}};
     case BoxKind::kNone:
     case BoxKind::kNotice:
     case BoxKind::kOrangeBox:
     case BoxKind::kOrangeBoxPale:
-    case BoxKind::kOtherScreen:
-        return {};
+    case BoxKind::kOtherScreen: return {};
     }
     return {};
 }

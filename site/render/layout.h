@@ -11,18 +11,22 @@
 
 namespace site {
 
-constexpr POINT kCaptureInGame{136, 6};          // game point of capture pixel (0, 0)
+constexpr POINT kCaptureInGame{136, 6};  // game point of capture pixel (0, 0)
 constexpr SIZE kCaptureSize{410, 390};
 constexpr POINT kGameInWindowFromOrigin{-5, -212};  // game (0, 0) relative to the table origin
-constexpr RECT kTableInGame{0, 0, 570, 410};     // the felt, left border column at game x 0
+constexpr RECT kTableInGame{0, 0, 570, 410};        // the felt, left border column at game x 0
 
 constexpr POINT GameToCapture(POINT game) { return POINT{game.x - kCaptureInGame.x, game.y - kCaptureInGame.y}; }
 // The capture rectangle of the inclusive game ranges left..right and top..bottom.
 constexpr RECT CaptureSpanOfGame(int left, int right, int top, int bottom)
 {
-    return RECT{left - kCaptureInGame.x, top - kCaptureInGame.y, right + 1 - kCaptureInGame.x, bottom + 1 - kCaptureInGame.y};
+    return RECT{left - kCaptureInGame.x, top - kCaptureInGame.y, right + 1 - kCaptureInGame.x,
+                bottom + 1 - kCaptureInGame.y};
 }
-constexpr POINT CaptureToGame(POINT capture) { return POINT{capture.x + kCaptureInGame.x, capture.y + kCaptureInGame.y}; }
+constexpr POINT CaptureToGame(POINT capture)
+{
+    return POINT{capture.x + kCaptureInGame.x, capture.y + kCaptureInGame.y};
+}
 // The game point under a window point for a table whose origin lies at window point `origin`.
 constexpr POINT WindowToGame(POINT window, POINT origin)
 {
@@ -46,10 +50,10 @@ constexpr RECT kDiscardStrip{158, 202, 177, 204};  // 19 x 2 under the south slo
 
 // A button of a panel or box and what pressing it means.
 struct ButtonSpec {
-    RECT rect;               // capture coordinates, 22 rows high
+    RECT rect;  // capture coordinates, 22 rows high
     std::string_view label;
     SiteAction action;
-    int labelTop = 6;        // first label row inside the button
+    int labelTop = 6;  // first label row inside the button
 };
 
 // The bidding panel's buttons (none when no panel is up).

@@ -88,8 +88,7 @@ platform::Image RenderPage(const TableView& view, SIZE windowSize, POINT tableOr
 platform::Image RenderCapture(const TableView& view)
 {
     const POINT topLeft = GameToWindow(kCaptureInGame, kDefaultTableOrigin);
-    return Crop(RenderPage(view),
-                RECT{topLeft.x, topLeft.y, topLeft.x + kCaptureSize.cx, topLeft.y + kCaptureSize.cy});
+    return Crop(RenderPage(view), RECT{topLeft.x, topLeft.y, topLeft.x + kCaptureSize.cx, topLeft.y + kCaptureSize.cy});
 }
 
 platform::Image Crop(const platform::Image& image, const RECT& rect)

@@ -23,7 +23,8 @@ std::optional<EngineOptions> EngineCommandLine::Options(const QCommandLineParser
     options.paceMs = parser.value(m_pace).toUInt(&paceOk);
     options.trickShowMs = parser.value(m_trick).toUInt(&trickOk);
     options.boxTimeoutMs = parser.value(m_boxTime).toUInt(&boxTimeOk);
-    if (!seedOk || !rateOk || !paceOk || !trickOk || !boxTimeOk || !(options.boxRate >= 0.0 && options.boxRate <= 1.0)) {
+    if (!seedOk || !rateOk || !paceOk || !trickOk || !boxTimeOk ||
+        !(options.boxRate >= 0.0 && options.boxRate <= 1.0)) {
         std::cerr << programName << ": --seed, --box-rate (0..1), --pace-ms, --trick-ms and --box-ms take numbers\n";
         return std::nullopt;
     }

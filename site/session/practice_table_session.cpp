@@ -17,7 +17,10 @@ constexpr int kTimerMs = 20;
 
 PracticeTableSession::PracticeTableSession(const EngineOptions& options, std::ostream* log, POINT tableOrigin,
                                            std::string programName, std::function<void()> onMoved)
-    : m_engine(options, log), m_log(log), m_tableOrigin(tableOrigin), m_programName(std::move(programName)),
+    : m_engine(options, log),
+      m_log(log),
+      m_tableOrigin(tableOrigin),
+      m_programName(std::move(programName)),
       m_onMoved(std::move(onMoved))
 {
     m_clock.start();

@@ -15,7 +15,7 @@ namespace site {
 struct MouseMessage {
     enum class Kind { kDown, kUp };
     Kind kind = Kind::kDown;
-    POINT point{};          // pixel of the picture under the pointer
+    POINT point{};            // pixel of the picture under the pointer
     std::int64_t timeMs = 0;  // press time on the page's clock (kDown only)
     friend bool operator==(const MouseMessage&, const MouseMessage&) = default;
 };

@@ -10,8 +10,7 @@ namespace site {
 
 PracticeTableWidget::PracticeTableWidget(const EngineOptions& options, std::ostream* log, SIZE windowSize,
                                          QWidget* parent)
-    : QWidget(parent),
-      m_session(options, log, kDefaultTableOrigin, "practice_table", [this] { RefreshIfChanged(); })
+    : QWidget(parent), m_session(options, log, kDefaultTableOrigin, "practice_table", [this] { RefreshIfChanged(); })
 {
     setWindowTitle("Practice Table");
     setFixedSize(windowSize.cx, windowSize.cy);

@@ -170,12 +170,12 @@ public:
     std::atomic<HWND> m_hLastGameWnd{kNoWindow};
     mutable std::recursive_mutex m_csBoard;
     std::atomic<bool> m_bGameFound{false};
-    int m_nBitsPerPixel = 0;   // under the board lock
-    int m_nMarkerMisses = 0;   // under the board lock; never reset
+    int m_nBitsPerPixel = 0;  // under the board lock
+    int m_nMarkerMisses = 0;  // under the board lock; never reset
     std::string m_strGamesFormat;
     std::string m_strWonFormat;
-    int m_nGames = 0;          // under the board lock
-    int m_nWon = 0;            // under the board lock
+    int m_nGames = 0;             // under the board lock
+    int m_nWon = 0;               // under the board lock
     bool m_bGameCounted = false;  // under the board lock
 
 private:

@@ -26,8 +26,7 @@ void CopyPicture(platform::Image& canvas, const platform::Image& picture)
     const int width = std::min(canvas.width, picture.width);
     const int height = std::min(canvas.height, picture.height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            canvas.At(x, y) = picture.At(x, y);
+        for (int x = 0; x < width; ++x) canvas.At(x, y) = picture.At(x, y);
 }
 
 void DrawPicture(platform::Image& canvas, const screen::CExtBitmap& picture, POINT at)
@@ -39,8 +38,7 @@ std::string FormatCount(std::string_view format, int value)
 {
     std::string text(format);
     const std::size_t at = text.find("%d");
-    if (at != std::string::npos)
-        text.replace(at, 2, std::to_string(value));
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(value));
     return text;
 }
 

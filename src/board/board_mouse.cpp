@@ -16,13 +16,11 @@ bool Board::IsMouseFree() const { return !screen::IsPrimaryMouseButtonDown(m_ser
 
 void Board::ClickAt(POINT* point)
 {
-    if (!m_bPlayMoves)
-        return;
+    if (!m_bPlayMoves) return;
     const Guard locked = LockBoard();
     const POINT saved = m_services.desktop.CursorPos();
     POINT target = *point;
-    if (!GameToScreen(&target))
-        return;  // the game window has gone: a click from a zero rectangle would land anywhere
+    if (!GameToScreen(&target)) return;  // the game window has gone: a click from a zero rectangle would land anywhere
     *point = target;
 
     MoveMouse(target.x, target.y);

@@ -24,15 +24,12 @@ platform::Image Board::OnPaint(SIZE clientSize, TextPainter& textPainter)
                     POINT{kButtonHintArrowBase.x + button.cx / 2, kButtonHintArrowBase.y + button.cy / 2});
     }
     DrawPicture(canvas, m_bmpResetPlaque, kResetPlaqueAt);
-    if (m_bTableShown)
-        Draw(canvas);
+    if (m_bTableShown) Draw(canvas);
 
-    if (!m_pBoldFont)
-        m_pBoldFont = CreateFont("Arial", kCounterFontPoints, TRUE, 0);
+    if (!m_pBoldFont) m_pBoldFont = CreateFont("Arial", kCounterFontPoints, TRUE, 0);
     textPainter.DrawText(canvas, FormatCount(m_strGamesFormat, m_nGames), kGamesTextRect, *m_pBoldFont,
                          kCounterTextColor);
-    textPainter.DrawText(canvas, FormatCount(m_strWonFormat, m_nWon), kWonTextRect, *m_pBoldFont,
-                         kCounterTextColor);
+    textPainter.DrawText(canvas, FormatCount(m_strWonFormat, m_nWon), kWonTextRect, *m_pBoldFont, kCounterTextColor);
     return canvas;
 }
 

@@ -45,8 +45,7 @@ bool IsRedSuit(int suit) { return suit == Card::kSuitDiamonds || suit == Card::k
 
 const board::ImageList& GlyphList(int suit, bool highlighted)
 {
-    if (IsRedSuit(suit))
-        return highlighted ? board::g_ilRedRanksHighlighted : board::g_ilRedRanks;
+    if (IsRedSuit(suit)) return highlighted ? board::g_ilRedRanksHighlighted : board::g_ilRedRanks;
     return highlighted ? board::g_ilBlackRanksHighlighted : board::g_ilBlackRanks;
 }
 
@@ -77,12 +76,10 @@ void Card::Draw(platform::Image& canvas, POINT topLeft) const
     case kRankPlainYellow: DrawFaceCard(canvas, topLeft, kPlainYellow); return;
     default: break;
     }
-    if (m_nRank < 0)
-        return;
+    if (m_nRank < 0) return;
 
     DrawFaceCard(canvas, topLeft, m_bHighlighted ? kHighlightedFace : m_bBright ? kWhite : kDimFace);
-    if (!IsKnownSuit(m_nSuit))
-        return;
+    if (!IsKnownSuit(m_nSuit)) return;
     // A rank without a glyph cell (above the ace) draws no glyph.
     GlyphList(m_nSuit, m_bHighlighted)
         .Draw(canvas, m_nRank - kFirstGlyphRank, POINT{topLeft.x + kGlyphOffset.x, topLeft.y + kGlyphOffset.y});

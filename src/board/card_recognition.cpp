@@ -24,15 +24,17 @@ bool MatchesWhiteKeyed(const screen::CExtBitmap& picture, const screen::CExtBitm
     return picture.MatchAt(capture, x, y, kWhiteKey, tolerance);
 }
 
-bool IsPresentTrickCard(const Card& card) { return card.m_nRank >= Card::kRankNine && card.m_nRank <= Card::kRankGreyed; }
+bool IsPresentTrickCard(const Card& card)
+{
+    return card.m_nRank >= Card::kRankNine && card.m_nRank <= Card::kRankGreyed;
+}
 
 }  // namespace
 
 void CEuchreBoard::GetGameRect(RECT* rect)
 {
     const std::optional<RECT> windowRect = Services().desktop.WindowRect(m_hGameWnd);
-    if (windowRect)
-        *rect = *windowRect;
+    if (windowRect) *rect = *windowRect;
     *rect = GameRectOf(*rect, m_screen.GetOrigin());
 }
 
@@ -45,17 +47,17 @@ bool CEuchreBoard::RecognizeCard(int x, int y, const screen::CExtBitmap& capture
         for (int r = y - 1; r <= y + 1 && !rank; ++r) {
             if (MatchesWhiteKeyed(m_tplGreyBack, capture, x, r, kGreyBackTolerance))
                 rank = Card::kRankGreyed;
-            else if (MatchesWhiteKeyed(m_tplBlackRank[i], capture, x + kGlyphOffset.x, r + kGlyphOffset.y, kCardTolerance) ||
-                     MatchesWhiteKeyed(m_tplRedRank[i], capture, x + kGlyphOffset.x, r + kGlyphOffset.y, kCardTolerance))
+            else if (MatchesWhiteKeyed(m_tplBlackRank[i], capture, x + kGlyphOffset.x, r + kGlyphOffset.y,
+                                       kCardTolerance) ||
+                     MatchesWhiteKeyed(m_tplRedRank[i], capture, x + kGlyphOffset.x, r + kGlyphOffset.y,
+                                       kCardTolerance))
                 rank = faceRank;
             else if (MatchesWhiteKeyed(m_tplCardBack, capture, x, r, kCardTolerance))
                 rank = Card::kRankBack;
-            if (rank)
-                row = r;
+            if (rank) row = r;
         }
     }
-    if (!rank)
-        return false;
+    if (!rank) return false;
 
     card.SetRank(*rank);
     card.m_pt = CaptureToGame(x, row);
@@ -73,16 +75,14 @@ bool CEuchreBoard::WasPlayed(int rank, int suit) const
     for (int column = 0; column <= m_state.m_nTrick && column < TableState::kHistoryColumns; ++column)
         for (int seat = 0; seat < TableState::kSeats; ++seat) {
             const Card& stored = m_state.m_history[seat][column];
-            if (stored.m_nRank == rank && stored.m_nSuit == suit)
-                return true;
+            if (stored.m_nRank == rank && stored.m_nSuit == suit) return true;
         }
     return false;
 }
 
 bool CEuchreBoard::IsTrickFull() const
 {
-    if (m_state.m_bOrderUpPanel || m_state.m_bNameTrumpPanel || m_state.m_bDiscardPhase)
-        return false;
+    if (m_state.m_bOrderUpPanel || m_state.m_bNameTrumpPanel || m_state.m_bDiscardPhase) return false;
     return IsPresentTrickCard(m_state.m_north) && IsPresentTrickCard(m_state.m_east) &&
            IsPresentTrickCard(m_state.m_west) && IsPresentTrickCard(m_state.m_south);
 }

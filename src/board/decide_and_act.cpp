@@ -61,16 +61,14 @@ void Click(CEuchreBoard& board, POINT target, const ClickPattern& pattern)
     platform::Clock& clock = board.Services().clock;
     board.MoveMouse(target.x, target.y);
     clock.Sleep(kPauseAfterFirstMoveMs);
-    if (pattern.pauseBeforeMs > 0)
-        clock.Sleep(pattern.pauseBeforeMs);
+    if (pattern.pauseBeforeMs > 0) clock.Sleep(pattern.pauseBeforeMs);
     for (const ButtonStep& step : pattern.steps) {
         board.MoveMouse(target.x, target.y);
         if (step.press)
             screen::MouseButtonDown(desktop);
         else
             screen::MouseButtonUp(desktop);
-        if (step.pauseAfterMs > 0)
-            clock.Sleep(step.pauseAfterMs);
+        if (step.pauseAfterMs > 0) clock.Sleep(step.pauseAfterMs);
     }
 }
 
@@ -81,13 +79,11 @@ void Click(CEuchreBoard& board, POINT target, const ClickPattern& pattern)
 Performed PerformFirstMove(CEuchreBoard& board)
 {
     const Board::Guard locked = board.LockBoard();
-    if (board.m_moves.empty())
-        return Performed::kNothing;
+    if (board.m_moves.empty()) return Performed::kNothing;
     const Move move = board.m_moves.front();
     const POINT saved = board.Services().desktop.CursorPos();
     POINT target = move.m_ptClick;
-    if (!board.GameToScreen(&target))
-        return Performed::kNothing;
+    if (!board.GameToScreen(&target)) return Performed::kNothing;
 
     const bool isCard = move.m_nHandIndex != kPanelButtonIndex;
     Click(board, target, isCard ? kCardClick : kButtonClick);
@@ -103,26 +99,20 @@ bool CEuchreBoard::DecideAndAct(bool readFirst)
     // window or lose the table origin that the click's point is converted with.
     const Guard updating = LockUpdates();
     m_nPostActionDelay = 0;
-    if (readFirst && !(FindGameWindow() && UpdateGame()))
-        return false;
+    if (readFirst && !(FindGameWindow() && UpdateGame())) return false;
 
     const DecisionContext context = Decide(*this);
-    if (!m_bPlayMoves)
-        return true;
-    if (!context.playersTurn && !context.panelUp)
-        return true;
+    if (!m_bPlayMoves) return true;
+    if (!context.playersTurn && !context.panelUp) return true;
 
     RepaintBoard();
-    if (!IsMouseFree())
-        return false;
+    if (!IsMouseFree()) return false;
     BringWindowToFront(Services().desktop, m_hLastGameWnd);
 
     const Performed performed = PerformFirstMove(*this);
-    if (performed == Performed::kCard)
-        m_nPostActionDelay = kPostCardDelayMs;
+    if (performed == Performed::kCard) m_nPostActionDelay = kPostCardDelayMs;
     m_dwLastActionTick = Services().clock.TickCount();
-    if (performed != Performed::kNothing)
-        RepaintBoard();
+    if (performed != Performed::kNothing) RepaintBoard();
     return true;
 }
 

@@ -50,8 +50,7 @@ CEuchreBoard::CEuchreBoard(const platform::Services& services) : Board(services)
         m_tplRedRank[i].LoadBitmap(IDB_RED_RANK_FIRST + static_cast<UINT>(i));
         m_tplBlackRank[i].LoadBitmap(IDB_BLACK_RANK_FIRST + static_cast<UINT>(i));
     }
-    for (std::size_t i = 0; i < m_tplSuit.size(); ++i)
-        m_tplSuit[i].LoadBitmap(IDB_SUIT_FIRST + static_cast<UINT>(i));
+    for (std::size_t i = 0; i < m_tplSuit.size(); ++i) m_tplSuit[i].LoadBitmap(IDB_SUIT_FIRST + static_cast<UINT>(i));
 
     m_picOrderUp.LoadBitmap(IDB_PIC_ORDER_UP);
     m_picOrderUpAlone.LoadBitmap(IDB_PIC_ORDER_UP_ALONE);
@@ -61,6 +60,7 @@ CEuchreBoard::CEuchreBoard(const platform::Services& services) : Board(services)
     m_picSpades.LoadBitmap(IDB_PIC_SPADES);
     m_picClubs.LoadBitmap(IDB_PIC_CLUBS);
 
+    // clang-format off
     const std::pair<screen::CExtBitmap*, UINT> remaining[] = {
         {&m_tplButtonEdge, IDB_BUTTON_EDGE},       {&m_tplTableMarker, IDB_TABLE_MARKER},
         {&m_tplSeatEmpty, IDB_SEAT_EMPTY},         {&m_tplYesBox, IDB_YES_BOX},
@@ -75,8 +75,8 @@ CEuchreBoard::CEuchreBoard(const platform::Services& services) : Board(services)
         {&m_tplDiscardStrip, IDB_DISCARD_STRIP},   {&m_tplGreyBack, IDB_GREY_BACK},
         {&m_tplNoBox, IDB_NO_BOX},
     };
-    for (const auto& [picture, id] : remaining)
-        picture->LoadBitmap(id);
+    // clang-format on
+    for (const auto& [picture, id] : remaining) picture->LoadBitmap(id);
 
     m_bOkBoxSeen = 0;
     m_ptOrderUpAnchor = POINT{0, 0};

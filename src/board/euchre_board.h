@@ -101,9 +101,9 @@ public:
     // stopped): the three table states; the reference pictures of the reader and the detector;
     // the order-up anchor; the bidding pictures; the OK-box flag; the move lists; the reading's
     // capture. ---
-    TableState m_state;           // the current table state
-    TableState m_stateKept;       // taken after a stored trick; put back at the game end
-    TableState m_stateFullTrick;  // taken whenever the trick is complete; put back at the OK box
+    TableState m_state;                                // the current table state
+    TableState m_stateKept;                            // taken after a stored trick; put back at the game end
+    TableState m_stateFullTrick;                       // taken whenever the trick is complete; put back at the OK box
     std::array<screen::CExtBitmap, 6> m_tplBlackRank;  // 209 + i: rank 9 + i
     std::array<screen::CExtBitmap, 6> m_tplRedRank;    // 309 + i: rank 9 + i
     std::array<screen::CExtBitmap, 4> m_tplSuit;       // 152 + i: suit i + 1

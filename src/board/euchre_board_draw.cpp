@@ -23,8 +23,7 @@ void DrawTracker(platform::Image& canvas, const TableState& state)
             const int rank = Card::kRankAce - k;
             const int rankIndex = rank - Card::kRankNine;
             const int suitIndex = block.suit - 1;
-            if (!state.m_bUnplayed[rankIndex][suitIndex])
-                continue;  // a played card leaves its cell empty
+            if (!state.m_bUnplayed[rankIndex][suitIndex]) continue;  // a played card leaves its cell empty
             Card card;
             card.SetRank(rank);
             card.SetSuit(block.suit);
@@ -84,8 +83,7 @@ void CEuchreBoard::Draw(platform::Image& canvas)
     const bool panelUp = IsPanelUp(state);
     const bool showHint = m_bShowHint;  // one reading for the whole picture
 
-    if (!(panelUp && showHint))
-        DrawTracker(canvas, state);
+    if (!(panelUp && showHint)) DrawTracker(canvas, state);
     DrawHand(canvas, state);
     DrawHistory(canvas, state);
     DrawTrump(canvas, state.m_nTrump);
@@ -107,8 +105,7 @@ void CEuchreBoard::Draw(platform::Image& canvas)
     const bool playersTurn = state.m_south.m_nRank == Card::kRankBack;
     const bool arrowsShown = !m_bAutoPlay && showHint && (!m_bOkBoxSeen || panelUp);
     if ((playersTurn || panelUp) && arrowsShown)
-        for (const Move& move : m_moves)
-            DrawPicture(canvas, m_bmpArrow, move.m_ptMarker);
+        for (const Move& move : m_moves) DrawPicture(canvas, m_bmpArrow, move.m_ptMarker);
 }
 
 }  // namespace board

@@ -4,8 +4,7 @@ namespace board {
 
 RECT GameRectOf(const RECT& windowRect, POINT origin)
 {
-    if (origin.x == 0 && origin.y == 0)
-        return windowRect;
+    if (origin.x == 0 && origin.y == 0) return windowRect;
     RECT rect = windowRect;
     rect.left += origin.x + kGameAreaLeft - kGameOriginLeft;
     rect.top += origin.y - kGameOriginAbove + kGameAreaTop;

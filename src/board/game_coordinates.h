@@ -12,7 +12,7 @@ constexpr int kGameAreaLeft = 136;  // game x of capture column 0
 constexpr int kGameAreaTop = 6;     // game y of capture row 0
 constexpr int kGameAreaWidth = 410;
 constexpr int kGameAreaHeight = 390;
-constexpr int kGameOriginLeft = 5;   // game (0, 0) lies this far left of the table origin
+constexpr int kGameOriginLeft = 5;     // game (0, 0) lies this far left of the table origin
 constexpr int kGameOriginAbove = 212;  // and this far above it
 
 // The game point of capture pixel (cx, cy).

@@ -7,8 +7,7 @@ namespace board {
 
 bool ImageList::Create(int cellWidth, int cellHeight, UINT /*flags*/, int initialCount, int /*growCount*/)
 {
-    if (cellWidth <= 0 || cellHeight <= 0)
-        return false;
+    if (cellWidth <= 0 || cellHeight <= 0) return false;
     m_nCellWidth = cellWidth;
     m_nCellHeight = cellHeight;
     m_cells.clear();
@@ -18,11 +17,9 @@ bool ImageList::Create(int cellWidth, int cellHeight, UINT /*flags*/, int initia
 
 int ImageList::AddMasked(const platform::Image& strip, COLORREF /*maskColor*/)
 {
-    if (m_nCellWidth <= 0 || strip.Empty() || strip.height < m_nCellHeight)
-        return -1;
+    if (m_nCellWidth <= 0 || strip.Empty() || strip.height < m_nCellHeight) return -1;
     const int count = strip.width / m_nCellWidth;
-    if (count == 0)
-        return -1;
+    if (count == 0) return -1;
     const int first = GetImageCount();
     for (int cell = 0; cell < count; ++cell) {
         platform::Image picture;
@@ -30,8 +27,7 @@ int ImageList::AddMasked(const platform::Image& strip, COLORREF /*maskColor*/)
         picture.height = m_nCellHeight;
         picture.pixels.reserve(static_cast<std::size_t>(m_nCellWidth) * m_nCellHeight);
         for (int y = 0; y < m_nCellHeight; ++y)
-            for (int x = 0; x < m_nCellWidth; ++x)
-                picture.pixels.push_back(strip.At(cell * m_nCellWidth + x, y));
+            for (int x = 0; x < m_nCellWidth; ++x) picture.pixels.push_back(strip.At(cell * m_nCellWidth + x, y));
         m_cells.push_back(std::move(picture));
     }
     return first;
@@ -40,8 +36,7 @@ int ImageList::AddMasked(const platform::Image& strip, COLORREF /*maskColor*/)
 const platform::Image& ImageList::GetImage(int index) const
 {
     static const platform::Image kNone;
-    if (index < 0 || index >= GetImageCount())
-        return kNone;
+    if (index < 0 || index >= GetImageCount()) return kNone;
     return m_cells[static_cast<std::size_t>(index)];
 }
 
@@ -52,8 +47,7 @@ void ImageList::Draw(platform::Image& canvas, int index, POINT at) const
         for (int x = 0; x < cell.width; ++x) {
             const int cx = at.x + x;
             const int cy = at.y + y;
-            if (cx >= 0 && cy >= 0 && cx < canvas.width && cy < canvas.height)
-                canvas.At(cx, cy) = cell.At(x, y);
+            if (cx >= 0 && cy >= 0 && cx < canvas.width && cy < canvas.height) canvas.At(cx, cy) = cell.At(x, y);
         }
     }
 }

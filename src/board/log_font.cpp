@@ -6,8 +6,7 @@ namespace board {
 
 int MulDiv(int number, int numerator, int denominator)
 {
-    if (denominator == 0)
-        return -1;
+    if (denominator == 0) return -1;
     std::int64_t dividend = std::int64_t{number} * numerator;
     std::int64_t divisor = denominator;
     if (divisor < 0) {

@@ -13,15 +13,13 @@ std::optional<Move> DecideMove(TableState& state, POINT orderUpAnchor)
 
     if (state.m_bNameTrumpPanel) {
         const std::optional<rules::NameTrumpChoice> choice = rules::ChooseTrumpToName(state);
-        if (!choice)
-            return std::nullopt;
+        if (!choice) return std::nullopt;
         state.m_nChosenSuit = choice->m_nSuit;
         return NameTrumpMove(choice->m_ptButton);
     }
 
     int index = 0;
-    if (!rules::ChooseCard(state, index))
-        return std::nullopt;
+    if (!rules::ChooseCard(state, index)) return std::nullopt;
     return HandCardMove(index, state.m_hand[index].m_pt);
 }
 

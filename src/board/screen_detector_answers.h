@@ -34,8 +34,7 @@ struct ButtonPlace {
 
 constexpr ButtonPlace AtGamePoint(int x, int y) { return ButtonPlace{ButtonPlace::From::kGamePoint, POINT{x, y}}; }
 constexpr ButtonPlace FromHit(int dx, int dy) { return ButtonPlace{ButtonPlace::From::kHit, POINT{dx, dy}}; }
-constexpr ButtonPlace FromButtonFoundIn(screen::CExtBitmap CEuchreBoard::*button, screen::ScanArea area, int dx,
-                                        int dy)
+constexpr ButtonPlace FromButtonFoundIn(screen::CExtBitmap CEuchreBoard::*button, screen::ScanArea area, int dx, int dy)
 {
     return ButtonPlace{ButtonPlace::From::kFoundButton, POINT{dx, dy}, button, area};
 }

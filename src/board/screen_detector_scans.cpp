@@ -15,6 +15,7 @@ using State = StateOnAnswer;
 
 // Every scan, in the order tried. A click offset counts capture pixels from where the scan's
 // picture matched; a fixed click is a game point.
+// clang-format off
 constexpr PictureScan kScans[] = {
     {Scan::kNoticePanel, &CEuchreBoard::m_tplNoticePanel, {80, 289, 70, 349}, kBoxTolerance,
      BoxAnswer{.table = Table::kLeft}},
@@ -61,13 +62,13 @@ constexpr PictureScan kScans[] = {
     {Scan::kOrderUpPanel, &CEuchreBoard::m_tplOrderUpPanel, {54, 151, 40, 369}, kOrderUpTolerance, std::nullopt},
     {Scan::kTableMarker, &CEuchreBoard::m_tplTableMarker, screen::AtPoint(0, 0), kBoxTolerance, std::nullopt},
 };
+// clang-format on
 
 // Each scan stands at its own number's place, so that a scan's row is found by its number.
 constexpr bool EachScanAtItsPlace()
 {
     for (std::size_t i = 0; i < std::size(kScans); ++i)
-        if (static_cast<std::size_t>(kScans[i].scan) != i + 1)
-            return false;
+        if (static_cast<std::size_t>(kScans[i].scan) != i + 1) return false;
     return true;
 }
 static_assert(EachScanAtItsPlace());
@@ -89,15 +90,13 @@ ScanHit FindFirstScreen(CEuchreBoard& board, const screen::CExtBitmap& capture)
     for (const PictureScan& entry : kScans) {
         std::optional<POINT> hit;
         if (entry.scan == Scan::kOrangeBox) {
-            if (board.m_screen.FindOrangeButton(false) == 'X')
-                hit = POINT{0, 0};
+            if (board.m_screen.FindOrangeButton(false) == 'X') hit = POINT{0, 0};
         } else if (entry.scan == Scan::kNameTrumpPanel) {
             hit = FindNameTrumpPanel(board, capture);
         } else {
             hit = FindInArea(board.*entry.picture, capture, entry.area, entry.tolerance);
         }
-        if (hit)
-            return ScanHit{entry.scan, *hit};
+        if (hit) return ScanHit{entry.scan, *hit};
     }
     return ScanHit{};
 }

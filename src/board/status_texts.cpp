@@ -6,10 +6,7 @@
 
 namespace board {
 
-std::string LoadText(int stringId)
-{
-    return std::string(platform::LoadStringResource(stringId));
-}
+std::string LoadText(int stringId) { return std::string(platform::LoadStringResource(stringId)); }
 
 std::string LowerCased(std::string text)
 {

@@ -46,8 +46,7 @@ constexpr int kEightBitDisplay = 8;
 bool IsCardBorder(const screen::CExtBitmap& capture, int x)
 {
     for (const int y : kBorderTestRows)
-        if (!(screen::ColorDistance(capture.GetPixel(x, y), kBorderColor) < kBorderTolerance))
-            return false;
+        if (!(screen::ColorDistance(capture.GetPixel(x, y), kBorderColor) < kBorderTolerance)) return false;
     return true;
 }
 
@@ -125,10 +124,8 @@ bool CEuchreBoard::ReadTable(const RECT* gameRect)
     };
     // A capture cut by the screen's edge fails here too: its positions would all be shifted.
     screen::CExtBitmap& capture = m_capture;
-    if (!CaptureScreenArea(*gameRect, capture))
-        return dropGame(IDS_WAITING);
-    if (m_nBitsPerPixel == kEightBitDisplay)
-        return dropGame(IDS_256_COLORS);
+    if (!CaptureScreenArea(*gameRect, capture)) return dropGame(IDS_WAITING);
+    if (m_nBitsPerPixel == kEightBitDisplay) return dropGame(IDS_256_COLORS);
 
     if (DetectScreen(capture)) {
         m_bGameFound = false;
@@ -136,8 +133,7 @@ bool CEuchreBoard::ReadTable(const RECT* gameRect)
         return true;
     }
     if (!m_bGameFound) {
-        if (m_nMarkerMisses > kMarkerMissesBeforeDrop)
-            m_hGameWnd = kNoWindow;
+        if (m_nMarkerMisses > kMarkerMissesBeforeDrop) m_hGameWnd = kNoWindow;
         return true;
     }
 
@@ -156,20 +152,17 @@ bool CEuchreBoard::ReadTable(const RECT* gameRect)
     cards.north = ReadSlot(*this, capture, kNorthSlot, m_state.m_north);
     cards.west = ReadSlot(*this, capture, kWestSlot, m_state.m_west);
     cards.east = ReadSlot(*this, capture, kEastSlot, m_state.m_east);
-    if (const int trump = ReadTrump(*this, capture); trump != Card::kSuitNone)
-        m_state.m_nTrump = trump;
+    if (const int trump = ReadTrump(*this, capture); trump != Card::kSuitNone) m_state.m_nTrump = trump;
 
     RestartTrickIndexOnNewHand(m_state);
     cards.south = m_state.m_south;
-    if (StoreTrick(m_state, cards, lastTrickFull))
-        m_stateKept = m_state;
+    if (StoreTrick(m_state, cards, lastTrickFull)) m_stateKept = m_state;
 
     for (int rank = Card::kRankAce; rank >= Card::kRankNine; --rank)
         for (const int suit : {Card::kSuitSpades, Card::kSuitClubs, Card::kSuitHearts, Card::kSuitDiamonds})
             m_state.m_bUnplayed[rank - Card::kRankNine][suit - 1] = WasPlayed(rank, suit) ? FALSE : TRUE;
 
-    if (IsTrickFull())
-        m_stateFullTrick = m_state;
+    if (IsTrickFull()) m_stateFullTrick = m_state;
     return true;
 }
 

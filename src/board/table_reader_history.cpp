@@ -12,8 +12,7 @@ bool SameAsColumn(const TableState& state, const TrickCards& cards, int column)
     const TableState::History& history = state.m_history;
     return cards.north == history[TableState::kRowNorth][column] &&
            cards.east == history[TableState::kRowEast][column] &&
-           cards.south == history[TableState::kRowSouth][column] &&
-           cards.west == history[TableState::kRowWest][column];
+           cards.south == history[TableState::kRowSouth][column] && cards.west == history[TableState::kRowWest][column];
 }
 
 void StoreColumn(TableState& state, const TrickCards& cards, int column)

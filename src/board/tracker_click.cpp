@@ -21,8 +21,7 @@ void CEuchreBoard::OnTrackerClick(int x, int y)
     const POINT point{x, y};
     for (const TrackerBlock& block : kTrackerBlocks) {
         for (int k = 0; k < kTrackerCells; ++k) {
-            if (!PtInRect(TrackerCell(block, k), point))
-                continue;
+            if (!PtInRect(TrackerCell(block, k), point)) continue;
             {
                 const Guard locked = LockBoard();
                 // Marks live in the current state even for a card already played.

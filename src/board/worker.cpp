@@ -47,8 +47,7 @@ bool AutoResetEvent::WaitFor(DWORD timeoutMs, platform::Clock& clock)
     const DWORD startTick = clock.TickCount();
     while (!TryConsume()) {
         const DWORD waitedMs = clock.TickCount() - startTick;  // unsigned: survives the wrap
-        if (waitedMs >= timeoutMs)
-            return false;
+        if (waitedMs >= timeoutMs) return false;
         clock.Sleep(std::min(kPollSliceMs, timeoutMs - waitedMs));
     }
     return true;
@@ -56,8 +55,7 @@ bool AutoResetEvent::WaitFor(DWORD timeoutMs, platform::Clock& clock)
 
 void BringWindowToFront(platform::Desktop& desktop, HWND window)
 {
-    if (window == kNoWindow || !desktop.IsWindow(window))
-        return;
+    if (window == kNoWindow || !desktop.IsWindow(window)) return;
     desktop.BringWindowToTop(window);
     desktop.SetForegroundWindow(window);
 }
@@ -65,9 +63,8 @@ void BringWindowToFront(platform::Desktop& desktop, HWND window)
 void Board::StartThread()
 {
     BringWindowToFront(Services().desktop, m_hLastGameWnd);
-    if (g_pWorkerThread)
-        return;  // one worker at most, even one that has ended and not been stopped yet
-    g_stopEvent.Reset();  // a signal left over from an earlier stop must not end the new worker
+    if (g_pWorkerThread) return;  // one worker at most, even one that has ended and not been stopped yet
+    g_stopEvent.Reset();          // a signal left over from an earlier stop must not end the new worker
     try {
         g_pWorkerThread = std::make_unique<std::thread>(&Board::ThreadProc, this);
     } catch (const std::system_error&) {
@@ -85,8 +82,7 @@ void Board::StopThread(bool notify)
         g_pWorkerThread->join();
         g_pWorkerThread.reset();
     }
-    if (notify)
-        ClearRunState();
+    if (notify) ClearRunState();
 }
 
 UINT Board::ThreadProc(Board* board)
@@ -98,14 +94,12 @@ UINT Board::ThreadProc(Board* board)
             const DWORD startTick = clock.TickCount();
             // 64-bit: a hand-edited play speed near the int limit must not overflow the period.
             const std::int64_t periodMs = std::int64_t{kStepIntervalsPerPeriod} * board->m_nStepInterval;
-            if (g_stopEvent.TryConsume())
-                break;
+            if (g_stopEvent.TryConsume()) break;
 
             board->m_bPlayMoves = true;
             board->DecideAndAct(true);
             clock.Sleep(static_cast<DWORD>(std::max(0, board->m_nPostActionDelay.load())));
-            if (periodMs >= kSecondReadingPeriodMs)
-                board->UpdateGame();
+            if (periodMs >= kSecondReadingPeriodMs) board->UpdateGame();
             board->m_nCycleCount.fetch_add(1);
 
             // Unsigned difference first: it survives the tick count's wrap.

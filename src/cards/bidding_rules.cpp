@@ -102,21 +102,17 @@ BOOL ShouldOrderUp(const TableState& state)
     const bool canBeatUpCard =
         AnyHandCard(state, [&](const Card& card) { return card.Beats(upCard, upSuit) != FALSE; });
     const Card upKing = FreshCard(Card::kRankKing, upSuit);
-    const int upSuitAboveKing = CountHandCards(state, [&](const Card& card) {
-        return card.m_nSuit == upSuit && card.Beats(upKing, upSuit) != FALSE;
-    });
+    const int upSuitAboveKing = CountHandCards(
+        state, [&](const Card& card) { return card.m_nSuit == upSuit && card.Beats(upKing, upSuit) != FALSE; });
     const bool offSuitAce = AnyHandCard(
         state, [upSuit](const Card& card) { return card.m_nRank == Card::kRankAce && card.m_nSuit != upSuit; });
 
     // Any one of these holdings orders up. (Both bowers with an ace or a king, the last one, also
     // covers the two plain both-bower holdings; they stay listed as the bidding rules name them.)
-    const bool orderUp = upSuitCount >= 4 ||
-                         (upSuitCount == 3 && lowUpCard) ||
-                         (aces == 3 && upSuitCount == 2 && canBeatUpCard) ||
-                         (aces == 2 && bothBowers) ||
-                         (bothBowers && (aces == 1 || kings == 2)) ||
-                         (upSuitCount == 3 && (upSuitAboveKing >= 2 || offSuitAce)) ||
-                         (bothBowers && (aces > 0 || kings > 0));
+    const bool orderUp =
+        upSuitCount >= 4 || (upSuitCount == 3 && lowUpCard) || (aces == 3 && upSuitCount == 2 && canBeatUpCard) ||
+        (aces == 2 && bothBowers) || (bothBowers && (aces == 1 || kings == 2)) ||
+        (upSuitCount == 3 && (upSuitAboveKing >= 2 || offSuitAce)) || (bothBowers && (aces > 0 || kings > 0));
     return orderUp ? TRUE : FALSE;
 }
 

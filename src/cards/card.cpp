@@ -27,10 +27,9 @@ void Card::SetColor(COLORREF tag) { m_crTag = tag; }
 
 BOOL Card::IsSisterSuit(int suit) const
 {
-    const bool red = (m_nSuit == kSuitDiamonds && suit == kSuitHearts) ||
-                     (m_nSuit == kSuitHearts && suit == kSuitDiamonds);
-    const bool black = (m_nSuit == kSuitSpades && suit == kSuitClubs) ||
-                       (m_nSuit == kSuitClubs && suit == kSuitSpades);
+    const bool red =
+        (m_nSuit == kSuitDiamonds && suit == kSuitHearts) || (m_nSuit == kSuitHearts && suit == kSuitDiamonds);
+    const bool black = (m_nSuit == kSuitSpades && suit == kSuitClubs) || (m_nSuit == kSuitClubs && suit == kSuitSpades);
     return (red || black) ? TRUE : FALSE;
 }
 

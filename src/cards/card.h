@@ -9,17 +9,17 @@
 class Card {
 public:
     // Rank codes. Face ranks run from nine to ace; the other codes describe what a slot shows.
-    static constexpr int kRankUnset = 0;         // freshly built, or not recognised
-    static constexpr int kRankBack = 1;          // a face-down card; in the south slot: our turn
+    static constexpr int kRankUnset = 0;  // freshly built, or not recognised
+    static constexpr int kRankBack = 1;   // a face-down card; in the south slot: our turn
     static constexpr int kRankNine = 9;
     static constexpr int kRankTen = 10;
     static constexpr int kRankJack = 11;
     static constexpr int kRankQueen = 12;
     static constexpr int kRankKing = 13;
     static constexpr int kRankAce = 14;
-    static constexpr int kRankGreyed = 15;       // a greyed back: a seat out of this hand
-    static constexpr int kRankNone = 100;        // no card: an empty slot or history entry
-    static constexpr int kRankPlainYellow = 101; // a faceless yellow card, drawn only
+    static constexpr int kRankGreyed = 15;        // a greyed back: a seat out of this hand
+    static constexpr int kRankNone = 100;         // no card: an empty slot or history entry
+    static constexpr int kRankPlainYellow = 101;  // a faceless yellow card, drawn only
 
     // Suit codes. 1/2 (red) and 3/4 (black) are the two pairs of sister suits.
     static constexpr int kSuitNone = 0;
@@ -66,7 +66,7 @@ public:
     COLORREF m_crTag = 0;
     int m_nRank = kRankUnset;
     int m_nSuit = kSuitNone;
-    POINT m_pt;  // click point, game coordinates
+    POINT m_pt;                   // click point, game coordinates
     bool m_bBright = false;       // read as bright: in the hand, the card is playable
     bool m_bHighlighted = false;  // drawn highlighted: a tracker cell the user marked
 };

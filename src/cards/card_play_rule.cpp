@@ -18,10 +18,11 @@ constexpr int kLongUpSuit = 3;
 class PlayChoice {
 public:
     explicit PlayChoice(const TableState& state)
-        : m_state(state), m_hand(state.m_hand), m_nTrump(state.m_nTrump),
+        : m_state(state),
+          m_hand(state.m_hand),
+          m_nTrump(state.m_nTrump),
           m_others{&state.m_east, &state.m_west, &state.m_north}
-    {
-    }
+    {}
 
     int CountPlayable() const
     {
@@ -41,7 +42,10 @@ public:
         return count;
     }
 
-    std::optional<int> FirstPlayable() const { return FirstPlayableWhere([](const Card&) { return true; }); }
+    std::optional<int> FirstPlayable() const
+    {
+        return FirstPlayableWhere([](const Card&) { return true; });
+    }
 
     // A later card replaces the choice whenever it fails to beat it: ties go to the later card.
     std::optional<int> Weakest() const
@@ -114,8 +118,8 @@ private:
     std::optional<int> FirstOffTrumpOfRanks(const std::array<int, N>& ranks) const
     {
         for (int rank : ranks) {
-            auto card = FirstPlayableWhere(
-                [this, rank](const Card& c) { return c.m_nRank == rank && c.m_nSuit != m_nTrump; });
+            auto card =
+                FirstPlayableWhere([this, rank](const Card& c) { return c.m_nRank == rank && c.m_nSuit != m_nTrump; });
             if (card) {
                 return card;
             }

@@ -16,14 +16,8 @@ Move HandCardMove(int handIndex, POINT cardPoint)
 
 Move OrderUpMove(POINT anchor) { return Move{kOrderUpMarker, Offset(anchor, 136, 6), kPanelButtonIndex}; }
 
-Move FirstRoundPassMove(POINT anchor)
-{
-    return Move{kPassOrNameMarker, Offset(anchor, 303, 6), kPanelButtonIndex};
-}
+Move FirstRoundPassMove(POINT anchor) { return Move{kPassOrNameMarker, Offset(anchor, 303, 6), kPanelButtonIndex}; }
 
 Move NameTrumpMove(POINT buttonPoint) { return Move{kPassOrNameMarker, buttonPoint, kPanelButtonIndex}; }
 
-bool IsSameHint(const Move& a, const Move& b)
-{
-    return a.m_ptMarker == b.m_ptMarker && a.m_ptClick == b.m_ptClick;
-}
+bool IsSameHint(const Move& a, const Move& b) { return a.m_ptMarker == b.m_ptMarker && a.m_ptClick == b.m_ptClick; }

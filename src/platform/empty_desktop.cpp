@@ -18,8 +18,7 @@ std::string EmptyDesktop::ClassName(HWND /*window*/) const { return {}; }
 
 std::optional<RECT> EmptyDesktop::WindowRect(HWND window) const
 {
-    if (window != kDesktopHandle)
-        return std::nullopt;
+    if (window != kDesktopHandle) return std::nullopt;
     const SIZE screen = ScreenSize();
     return RECT{0, 0, screen.cx, screen.cy};
 }

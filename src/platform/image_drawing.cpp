@@ -7,8 +7,7 @@ namespace platform {
 Image FilledImage(int width, int height, std::uint32_t pixel)
 {
     Image image;
-    if (width <= 0 || height <= 0)
-        return image;
+    if (width <= 0 || height <= 0) return image;
     image.width = width;
     image.height = height;
     image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), pixel);
@@ -17,8 +16,7 @@ Image FilledImage(int width, int height, std::uint32_t pixel)
 
 void PutPixel(Image& image, int x, int y, std::uint32_t pixel)
 {
-    if (x >= 0 && y >= 0 && x < image.width && y < image.height)
-        image.At(x, y) = pixel;
+    if (x >= 0 && y >= 0 && x < image.width && y < image.height) image.At(x, y) = pixel;
 }
 
 void FillPixels(Image& image, const RECT& rect, std::uint32_t pixel)

@@ -70,30 +70,23 @@ const BitmapInfoHeader* CxImage::Create(int width, int height)
 bool CxImage::CopyFromBitmap(const platform::Image& bitmap)
 {
     Clear();
-    if (bitmap.Empty())
-        return false;
-    if (!Create(bitmap.width, bitmap.height))
-        return false;
+    if (bitmap.Empty()) return false;
+    if (!Create(bitmap.width, bitmap.height)) return false;
     if (bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height))
         return Fail("GetDIBits failed");
     for (int y = 0; y < bitmap.height; ++y) {
         std::uint8_t* row = GetRowBits(bitmap.height - 1 - y);
-        for (int x = 0; x < bitmap.width; ++x)
-            WriteBgr(bitmap.At(x, y), row + static_cast<std::ptrdiff_t>(x) * 3);
+        for (int x = 0; x < bitmap.width; ++x) WriteBgr(bitmap.At(x, y), row + static_cast<std::ptrdiff_t>(x) * 3);
     }
     return true;
 }
 
 const std::uint8_t* CxImage::GetRowBits(int row) const
 {
-    if (row < 0 || row >= m_header.height)
-        return nullptr;
+    if (row < 0 || row >= m_header.height) return nullptr;
     return m_rows.data() + static_cast<std::ptrdiff_t>(row) * m_rowBytes;
 }
 
-std::uint8_t* CxImage::GetRowBits(int row)
-{
-    return const_cast<std::uint8_t*>(std::as_const(*this).GetRowBits(row));
-}
+std::uint8_t* CxImage::GetRowBits(int row) { return const_cast<std::uint8_t*>(std::as_const(*this).GetRowBits(row)); }
 
 }  // namespace screen

@@ -35,10 +35,9 @@ bool CExtBitmap::ReadBits(const platform::Image& picture)
 
 bool CExtBitmap::TakePixels(platform::Image& picture)
 {
-    const auto pixelCount = static_cast<std::size_t>(std::max(picture.width, 0)) *
-                            static_cast<std::size_t>(std::max(picture.height, 0));
-    if (picture.Empty() || picture.pixels.size() != pixelCount)
-        return false;
+    const auto pixelCount =
+        static_cast<std::size_t>(std::max(picture.width, 0)) * static_cast<std::size_t>(std::max(picture.height, 0));
+    if (picture.Empty() || picture.pixels.size() != pixelCount) return false;
     m_pixels.swap(picture.pixels);
     m_nWidth = picture.width;
     m_nHeight = picture.height;
@@ -48,12 +47,10 @@ bool CExtBitmap::TakePixels(platform::Image& picture)
 bool CExtBitmap::CaptureScreen(const platform::Desktop& desktop, const RECT& screenRect, int& bitsPerPixel)
 {
     Release();
-    if (IsRectEmpty(screenRect))
-        return false;
+    if (IsRectEmpty(screenRect)) return false;
     const RECT clamped{std::max(screenRect.left, 0), std::max(screenRect.top, 0), std::max(screenRect.right, 0),
                        std::max(screenRect.bottom, 0)};
-    if (clamped.Width() < 1 || clamped.Height() < 1)
-        return false;
+    if (clamped.Width() < 1 || clamped.Height() < 1) return false;
     bitsPerPixel = desktop.BitsPerPixel();
     // The buffer takes the former pixel memory, so the next capture of this size reuses it.
     m_captureBuffer.pixels.swap(m_pixels);
@@ -77,8 +74,7 @@ MonochromeMask CExtBitmap::CreateMask(COLORREF color, bool useGivenColor) const
 void CExtBitmap::DrawTransparent(platform::Image& canvas, int x, int y, COLORREF transparentColor,
                                  bool useGivenColor) const
 {
-    if (IsEmpty() || canvas.Empty())
-        return;
+    if (IsEmpty() || canvas.Empty()) return;
     const MonochromeMask mask = CreateMask(transparentColor, useGivenColor);
     const std::uint32_t zeroBits = platform::PixelFromColor(m_crText);
     const std::uint32_t oneBits = platform::PixelFromColor(m_crBack);

@@ -46,8 +46,7 @@ public:
     // The pixel at (x, y), row 0 at the top, as 0x00BBGGRR; 0 outside the picture.
     COLORREF GetPixel(int x, int y) const
     {
-        if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight)
-            return 0;
+        if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return 0;
         return PixelAt(x, y);
     }
 

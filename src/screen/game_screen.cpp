@@ -13,8 +13,7 @@ namespace screen {
 
 GameScreen::GameScreen(const platform::Services& services, PictureLoader loadPicture)
     : m_services(services), m_pictures(std::move(loadPicture))
-{
-}
+{}
 
 bool GameScreen::Locate()
 {
@@ -43,13 +42,11 @@ char GameScreen::FindOrangeButton(bool click)
         const ScopedMatchTolerance tolerance(m_working.search, kButtonEdgeTolerance);
         const SnapshotSearch search = SearchOfSnapshot();
         const std::optional<POINT> edge = FindButtonEdge(search, OrangeButtonSearchArea(m_ptOrigin));
-        if (!edge || !PassesButtonTests(search, *edge))
-            return '.';
+        if (!edge || !PassesButtonTests(search, *edge)) return '.';
         window = m_hWnd;
         button = OrangeButtonRect(*edge);
     }
-    if (click)
-        ClickInRect(m_services, window, button, kLeftButton, true, 0, 0);
+    if (click) ClickInRect(m_services, window, button, kLeftButton, true, 0, 0);
     return 'X';
 }
 
@@ -87,12 +84,10 @@ bool GameScreen::LocateLocked()
 {
     platform::Desktop& desktop = m_services.desktop;
     LocatorState& state = m_working.locator;
-    if (!FindGameWindowLocked() || IsMouseButtonDown(desktop, false))
-        return FailSearch();
+    if (!FindGameWindowLocked() || IsMouseButtonDown(desktop, false)) return FailSearch();
     // Every area below is computed from this rectangle: without it there is nothing to search.
     const std::optional<RECT> window = desktop.WindowRect(m_hWnd);
-    if (!window)
-        return FailSearch();
+    if (!window) return FailSearch();
 
     if (window->Width() != state.lastWindow.Width() || window->Height() != state.lastWindow.Height())
         state.originFound = false;
@@ -109,8 +104,7 @@ bool GameScreen::LocateLocked()
     const RECT area = SearchArea(state.searchPhase, SIZE{window->Width(), window->Height()}, state.lastHit);
     SnapshotWindowPart(desktop, *window, SnapshotPartFor(area), m_working.search);
     const std::optional<POINT> origin = FindTableOrigin(SearchOfSnapshot(), area, state.lastHit);
-    if (!origin)
-        return FailSearch();
+    if (!origin) return FailSearch();
     m_ptOrigin = *origin;
     state.originFound = true;
     return true;
@@ -129,11 +123,9 @@ void GameScreen::ResetZoomWhenDue()
     LocatorState& state = m_working.locator;
     platform::Desktop& desktop = m_services.desktop;
     const DWORD elapsedMs = m_services.clock.TickCount() - state.windowChangeTick;
-    if (!state.zoomResetPending || desktop.ForegroundWindow() != m_hWnd || elapsedMs < kZoomResetDelayMs)
-        return;
+    if (!state.zoomResetPending || desktop.ForegroundWindow() != m_hWnd || elapsedMs < kZoomResetDelayMs) return;
     state.zoomResetPending = false;
-    if (IsBrowserWindow(desktop, m_hWnd))
-        SendZoomReset(desktop);
+    if (IsBrowserWindow(desktop, m_hWnd)) SendZoomReset(desktop);
 }
 
 SnapshotSearch GameScreen::SearchOfSnapshot()

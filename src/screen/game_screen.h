@@ -33,8 +33,7 @@ public:
 class GameScreen {
 public:
     // The anchor pictures come from the program's resources unless another loader is given.
-    explicit GameScreen(const platform::Services& services,
-                        PictureLoader loadPicture = &platform::LoadBitmapResource);
+    explicit GameScreen(const platform::Services& services, PictureLoader loadPicture = &platform::LoadBitmapResource);
     virtual ~GameScreen() = default;
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;

@@ -71,8 +71,7 @@ constexpr std::array<std::string_view, 39> kExcludedClassNameParts = {
 
 std::string Truncated(std::string text, std::size_t maxLength)
 {
-    if (text.size() > maxLength)
-        text.resize(maxLength);
+    if (text.size() > maxLength) text.resize(maxLength);
     return text;
 }
 
@@ -102,8 +101,7 @@ HWND MainWindowHandle() { return g_hMainWnd.load(); }
 
 bool ContainsText(std::string_view text, std::string_view part, bool caseSensitive)
 {
-    if (caseSensitive)
-        return text.find(part) != std::string_view::npos;
+    if (caseSensitive) return text.find(part) != std::string_view::npos;
     const auto sameLetter = [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     };
@@ -119,23 +117,19 @@ std::span<const std::string_view> ExcludedClassNameParts() { return kExcludedCla
 
 bool CollectCandidateWindowsProc(const platform::Desktop& desktop, HWND window, std::vector<HWND>& candidates)
 {
-    if (!desktop.IsWindowVisible(window) || desktop.IsIconic(window))
-        return true;
+    if (!desktop.IsWindowVisible(window) || desktop.IsIconic(window)) return true;
     const std::string title = Truncated(desktop.WindowTitle(window), kMaxCandidateTitle);
-    if (title.empty() || HasExcludedClass(ReadClassName(desktop, window)) ||
-        ContainsText(title, kStoreTitle, true))
+    if (title.empty() || HasExcludedClass(ReadClassName(desktop, window)) || ContainsText(title, kStoreTitle, true))
         return true;
     const std::optional<RECT> rect = desktop.WindowRect(window);
-    if (rect && IsLargeEnough(*rect))
-        candidates.push_back(window);
+    if (rect && IsLargeEnough(*rect)) candidates.push_back(window);
     return true;
 }
 
 int CollectCandidateWindows(const platform::Desktop& desktop, std::vector<HWND>& candidates)
 {
     const std::size_t before = candidates.size();
-    for (const HWND window : desktop.TopLevelWindows())
-        CollectCandidateWindowsProc(desktop, window, candidates);
+    for (const HWND window : desktop.TopLevelWindows()) CollectCandidateWindowsProc(desktop, window, candidates);
     return static_cast<int>(candidates.size() - before);
 }
 
@@ -152,8 +146,7 @@ HWND ChooseGameWindow(const platform::Desktop& desktop, LocatorState& state, POI
     const HWND mainWindow = MainWindowHandle();
     const auto candidate = std::find_if(candidates.begin(), candidates.end(),
                                         [&](HWND window) { return window != mainWindow && window != desktopWindow; });
-    if (candidate == candidates.end())
-        return kNoWindow;
+    if (candidate == candidates.end()) return kNoWindow;
 
     const bool originKnown = !PointsEqual(origin.x, origin.y, 0, 0);
     // The origin belongs to the window it was found in: only that window can be confirmed by it.
@@ -170,8 +163,7 @@ HWND ChooseGameWindow(const platform::Desktop& desktop, LocatorState& state, POI
 bool FindChildWindowProc(const platform::Desktop& desktop, HWND child, FindChildContext& context)
 {
     const std::string title = Truncated(desktop.WindowTitle(child), kMaxChildTitle);
-    if (title.empty())
-        return true;
+    if (title.empty()) return true;
     const auto contains = [&](const std::string& part) { return ContainsText(title, part, context.caseSensitive); };
     if (!std::all_of(context.includes.begin(), context.includes.end(), contains) ||
         std::any_of(context.excludes.begin(), context.excludes.end(), contains)) {
@@ -187,8 +179,7 @@ HWND FindChildWindow(const platform::Desktop& desktop, HWND parent, std::vector<
 {
     FindChildContext context{std::move(includes), std::move(excludes), caseSensitive, kNoWindow};
     for (const HWND child : desktop.DescendantWindows(parent))
-        if (!FindChildWindowProc(desktop, child, context))
-            break;
+        if (!FindChildWindowProc(desktop, child, context)) break;
     return context.found;
 }
 

@@ -52,7 +52,7 @@ struct FindChildContext {
     std::vector<std::string> includes;  // parts the title must all contain
     std::vector<std::string> excludes;  // parts the title may not contain
     bool caseSensitive = false;
-    HWND found = kNoWindow;             // the first qualifying descendant
+    HWND found = kNoWindow;  // the first qualifying descendant
 };
 
 // Tests one descendant against the context: a titled window whose title contains every include

@@ -51,8 +51,7 @@ PictureCache::PictureCache(PictureLoader load) : m_load(std::move(load)) {}
 const platform::Image& PictureCache::Get(int resourceId)
 {
     auto found = m_pictures.find(resourceId);
-    if (found == m_pictures.end())
-        found = m_pictures.emplace(resourceId, m_load(resourceId)).first;
+    if (found == m_pictures.end()) found = m_pictures.emplace(resourceId, m_load(resourceId)).first;
     return found->second;
 }
 
@@ -79,8 +78,7 @@ int SnapshotSearch::CountColor(COLORREF color, const RECT& area, int tolerance) 
 
 std::optional<POINT> FindButtonEdge(const SnapshotSearch& search, const RECT& area)
 {
-    if (const std::optional<POINT> hit = search.FindPicture(kButtonEdgePicture, area))
-        return hit;
+    if (const std::optional<POINT> hit = search.FindPicture(kButtonEdgePicture, area)) return hit;
     return search.FindPicture(kButtonEdgeAltPicture, area);
 }
 
@@ -108,18 +106,13 @@ std::optional<POINT> FindTableOrigin(const SnapshotSearch& search, const RECT& a
     }
     const ScopedMatchTolerance tolerance(search.state, kButtonEdgeTolerance);
     const std::optional<POINT> edge = FindButtonEdge(search, area);
-    if (!edge)
-        return std::nullopt;
+    if (!edge) return std::nullopt;
     lastHit = *edge;
-    if (!PassesButtonTests(search, *edge))
-        return std::nullopt;
+    if (!PassesButtonTests(search, *edge)) return std::nullopt;
     return edge;
 }
 
-RECT OrangeButtonSearchArea(POINT origin)
-{
-    return RECT{origin.x - 69, origin.y - 24, origin.x + 142, origin.y + 69};
-}
+RECT OrangeButtonSearchArea(POINT origin) { return RECT{origin.x - 69, origin.y - 24, origin.x + 142, origin.y + 69}; }
 
 RECT SnapshotPartFor(const RECT& searchArea)
 {

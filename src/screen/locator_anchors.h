@@ -16,10 +16,10 @@
 namespace screen {
 
 // The anchor pictures by resource id.
-constexpr int kTableCornerPicture = 157;   // 13 x 13 corner of the table's light-green panel
-constexpr int kButtonEdgePicture = 158;    // 7 x 23 left edge of an orange-edged yellow button
-constexpr int kButtonEdgeAltPicture = 159; // 8 x 23 the same edge in other colours
-constexpr int kHelpBadgePicture = 160;     // 11 x 11 question mark on orange-yellow
+constexpr int kTableCornerPicture = 157;    // 13 x 13 corner of the table's light-green panel
+constexpr int kButtonEdgePicture = 158;     // 7 x 23 left edge of an orange-edged yellow button
+constexpr int kButtonEdgeAltPicture = 159;  // 8 x 23 the same edge in other colours
+constexpr int kHelpBadgePicture = 160;      // 11 x 11 question mark on orange-yellow
 
 // The table origin lies this far up and left of the help badge's centre.
 constexpr POINT kHelpBadgeToOrigin{88, 163};

@@ -15,16 +15,13 @@ namespace screen {
 // its verdict everywhere.
 bool CExtBitmap::MatchAt(const CExtBitmap& screen, int dx, int dy, COLORREF keyColor, double maxDistance) const
 {
-    if (m_nHeight < 1)
-        return false;
+    if (m_nHeight < 1) return false;
     bool compared = false;
     for (int y = 0; y < m_nHeight; ++y) {
         for (int x = 0; x < m_nWidth; ++x) {
             const COLORREF templatePixel = PixelAt(x, y);
-            if (templatePixel == keyColor)
-                continue;
-            if (ColorDistance(templatePixel, screen.GetPixel(x + dx, y + dy)) > maxDistance)
-                return false;
+            if (templatePixel == keyColor) continue;
+            if (ColorDistance(templatePixel, screen.GetPixel(x + dx, y + dy)) > maxDistance) return false;
             compared = true;
         }
     }
@@ -43,15 +40,13 @@ PictureMatcher::PictureMatcher(const CExtBitmap& picture, double tolerance, COLO
             }
         }
     }
-    if (m_pixels.size() < 2)
-        return;
+    if (m_pixels.size() < 2) return;
     // Second: the pixel that differs most from the first, so that a plain area of either colour
     // fails on one of the two.
     const std::uint32_t first = m_pixels.front().pixel;
     auto contrast = m_pixels.begin() + 1;
     for (auto it = contrast; it != m_pixels.end(); ++it)
-        if (SquaredPixelDistance(it->pixel, first) > SquaredPixelDistance(contrast->pixel, first))
-            contrast = it;
+        if (SquaredPixelDistance(it->pixel, first) > SquaredPixelDistance(contrast->pixel, first)) contrast = it;
     std::rotate(m_pixels.begin() + 1, contrast, contrast + 1);
 }
 
@@ -73,31 +68,26 @@ bool PictureMatcher::MatchesInside(const CExtBitmap& capture, int x, int y) cons
 
 bool PictureMatcher::MatchesAt(const CExtBitmap& capture, int x, int y) const
 {
-    if (m_pixels.empty())
-        return false;
-    if (FitsAt(capture, x, y))
-        return MatchesInside(capture, x, y);
+    if (m_pixels.empty()) return false;
+    if (FitsAt(capture, x, y)) return MatchesInside(capture, x, y);
     // Partly outside the capture: the pixels there are black.
     for (const ComparedPixel& compared : m_pixels) {
         const std::uint32_t pixel = platform::PixelFromColor(capture.GetPixel(x + compared.x, y + compared.y));
-        if (SquaredPixelDistance(compared.pixel, pixel) > m_maxSquaredDistance)
-            return false;
+        if (SquaredPixelDistance(compared.pixel, pixel) > m_maxSquaredDistance) return false;
     }
     return true;
 }
 
 std::optional<POINT> PictureMatcher::FindFirst(const CExtBitmap& capture, const ScanArea& area) const
 {
-    if (m_pixels.empty())
-        return std::nullopt;
+    if (m_pixels.empty()) return std::nullopt;
     // The columns of the area at which the picture fits inside the capture, whatever the row.
     const int fitFirst = std::max(std::min(area.colFirst, area.colLast), 0);
     const int fitLast = std::min(std::max(area.colFirst, area.colLast), capture.GetSize().cx - m_extent.cx);
     CandidateRow candidates(*this, capture, fitFirst, fitLast);
     std::optional<POINT> hit;
     FirstInRange(area.rowFirst, area.rowLast, [&](int y) {
-        if (const std::optional<int> x = FirstInRow(capture, area, y, candidates))
-            hit = POINT{*x, y};
+        if (const std::optional<int> x = FirstInRow(capture, area, y, candidates)) hit = POINT{*x, y};
         return hit.has_value();
     });
     return hit;
@@ -116,25 +106,21 @@ std::optional<int> PictureMatcher::FirstInRow(const CExtBitmap& capture, const S
     const int runFirst = step > 0 ? candidates.FitFirst() : candidates.FitLast();
     const int runLast = step > 0 ? candidates.FitLast() : candidates.FitFirst();
     if (runFirst != area.colFirst)
-        if (const std::optional<int> x = FirstInRange(area.colFirst, runFirst - step, matchesAt))
-            return x;
+        if (const std::optional<int> x = FirstInRange(area.colFirst, runFirst - step, matchesAt)) return x;
     for (int x = candidates.Next(runFirst, runLast, step); x != CandidateRow::kNone;
          x = candidates.Next(x + step, runLast, step))
-        if (MatchesInside(capture, x, y))
-            return x;
-    if (runLast != area.colLast)
-        return FirstInRange(runLast + step, area.colLast, matchesAt);
+        if (MatchesInside(capture, x, y)) return x;
+    if (runLast != area.colLast) return FirstInRange(runLast + step, area.colLast, matchesAt);
     return std::nullopt;
 }
 
-PictureMatcher::CandidateRow::CandidateRow(const PictureMatcher& matcher, const CExtBitmap& capture,
-                                           int fitFirst, int fitLast)
+PictureMatcher::CandidateRow::CandidateRow(const PictureMatcher& matcher, const CExtBitmap& capture, int fitFirst,
+                                           int fitLast)
     : m_matcher(matcher),
       m_capture(capture),
       m_fitFirst(fitFirst),
       m_marks(static_cast<std::size_t>(std::max(fitLast - fitFirst + 1, 0)))
-{
-}
+{}
 
 void PictureMatcher::CandidateRow::Screen(int y)
 {
@@ -149,15 +135,13 @@ void PictureMatcher::CandidateRow::Screen(int y)
 int PictureMatcher::CandidateRow::Next(int from, int to, int step) const
 {
     if (step > 0) {
-        if (from > to)
-            return kNone;
+        if (from > to) return kNone;
         const std::uint8_t* start = m_marks.data() + (from - m_fitFirst);
         const void* found = std::memchr(start, 1, static_cast<std::size_t>(to - from + 1));
         return found ? from + static_cast<int>(static_cast<const std::uint8_t*>(found) - start) : kNone;
     }
     for (int x = from; x >= to; --x)
-        if (m_marks[static_cast<std::size_t>(x - m_fitFirst)] != 0)
-            return x;
+        if (m_marks[static_cast<std::size_t>(x - m_fitFirst)] != 0) return x;
     return kNone;
 }
 

@@ -36,10 +36,8 @@ std::optional<int> FirstInRange(int first, int last, Found&& found)
 {
     const int step = first <= last ? 1 : -1;
     for (int value = first;; value += step) {
-        if (found(value))
-            return value;
-        if (value == last)
-            return std::nullopt;
+        if (found(value)) return value;
+        if (value == last) return std::nullopt;
     }
 }
 
@@ -50,8 +48,7 @@ std::optional<POINT> FirstPositionWhere(const ScanArea& area, Matches&& matches)
     std::optional<POINT> hit;
     FirstInRange(area.rowFirst, area.rowLast, [&](int y) {
         const auto matchesInRow = [&](int x) { return matches(x, y); };
-        if (const std::optional<int> x = FirstInRange(area.colFirst, area.colLast, matchesInRow))
-            hit = POINT{*x, y};
+        if (const std::optional<int> x = FirstInRange(area.colFirst, area.colLast, matchesInRow)) hit = POINT{*x, y};
         return hit.has_value();
     });
     return hit;

@@ -65,14 +65,12 @@ void MarkWithinChannelTolerance(const std::uint32_t* pixels, int count, std::uin
     const __m128i colorBits = _mm_set1_epi32(static_cast<int>(kColorBits));
     for (; i + 4 <= count; i += 4) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
-        const __m128i difference =
-            _mm_or_si128(_mm_subs_epu8(four, references), _mm_subs_epu8(references, four));
+        const __m128i difference = _mm_or_si128(_mm_subs_epu8(four, references), _mm_subs_epu8(references, four));
         const __m128i excess = _mm_and_si128(_mm_subs_epu8(difference, tolerances), colorBits);
         StoreMarks(_mm_cmpeq_epi32(excess, _mm_setzero_si128()), marks + i);
     }
 #endif
-    for (; i < count; ++i)
-        marks[i] = WithinChannelTolerance(pixels[i], reference, tolerance) ? 1 : 0;
+    for (; i < count; ++i) marks[i] = WithinChannelTolerance(pixels[i], reference, tolerance) ? 1 : 0;
 }
 
 void MarkBothWithinSquaredDistance(const std::uint32_t* first, std::uint32_t firstReference,
@@ -103,13 +101,10 @@ int MaxSquaredDistanceWithin(double maxDistance)
     // The Euclidean test fails a pixel only when sqrt(d) > maxDistance; NaN fails nothing.
     if (std::isnan(maxDistance) || maxDistance >= std::sqrt(static_cast<double>(kLargestSquaredDistance)))
         return kLargestSquaredDistance;
-    if (maxDistance < 0.0)
-        return -1;
+    if (maxDistance < 0.0) return -1;
     int bound = static_cast<int>(maxDistance * maxDistance);
-    while (bound < kLargestSquaredDistance && std::sqrt(static_cast<double>(bound + 1)) <= maxDistance)
-        ++bound;
-    while (bound >= 0 && std::sqrt(static_cast<double>(bound)) > maxDistance)
-        --bound;
+    while (bound < kLargestSquaredDistance && std::sqrt(static_cast<double>(bound + 1)) <= maxDistance) ++bound;
+    while (bound >= 0 && std::sqrt(static_cast<double>(bound)) > maxDistance) --bound;
     return bound;
 }
 

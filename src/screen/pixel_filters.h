@@ -33,8 +33,7 @@ inline bool WithinChannelTolerance(std::uint32_t a, std::uint32_t b, int toleran
 {
     for (int shift = 0; shift <= 16; shift += 8) {
         const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-        if (difference > tolerance || -difference > tolerance)
-            return false;
+        if (difference > tolerance || -difference > tolerance) return false;
     }
     return true;
 }

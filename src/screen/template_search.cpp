@@ -37,8 +37,7 @@ bool TemplateMatchesAt(const PixelView& area, const PixelView& templ, int x, int
         const std::uint32_t* areaRow = area.Row(y + row) + x;
         const std::uint32_t* templateRow = templ.Row(row);
         for (int column = 0; column < templ.width; ++column)
-            if (!WithinChannelTolerance(areaRow[column], templateRow[column], tolerance))
-                return false;
+            if (!WithinChannelTolerance(areaRow[column], templateRow[column], tolerance)) return false;
     }
     return true;
 }
@@ -77,8 +76,7 @@ bool FindTemplateIn(const PixelView& area, const PixelView& templ, POINT& out, i
         MarkWithinChannelTolerance(area.Row(y), positions, templ.Row(0)[0], tolerance, candidates.data());
         MarkWithinChannelTolerance(area.Row(y + contrast.y) + contrast.x, positions, templ.Row(contrast.y)[contrast.x],
                                    tolerance, contrastFits.data());
-        for (std::size_t i = 0; i < candidates.size(); ++i)
-            candidates[i] &= contrastFits[i];
+        for (std::size_t i = 0; i < candidates.size(); ++i) candidates[i] &= contrastFits[i];
         for (const std::uint8_t* next = candidates.data();
              (next = static_cast<const std::uint8_t*>(
                   std::memchr(next, 1, candidates.size() - static_cast<std::size_t>(next - candidates.data()))));
@@ -130,8 +128,7 @@ int CountColorIn(const PixelView& view, COLORREF color, int tolerance)
     int count = 0;
     for (int y = 0; y < view.height; ++y) {
         const std::uint32_t* row = view.Row(y);
-        for (int x = 0; x < view.width; ++x)
-            count += NearColor(row[x], red, green, blue, tolerance) ? 1 : 0;
+        for (int x = 0; x < view.width; ++x) count += NearColor(row[x], red, green, blue, tolerance) ? 1 : 0;
     }
     return count;
 }
@@ -140,15 +137,13 @@ int CountColorIn(const PixelView& view, COLORREF color, int tolerance)
 
 bool FindTemplate(const platform::Image& area, const platform::Image& templ, POINT& out, int matchTolerance)
 {
-    if (area.Empty() || templ.Empty())
-        return false;
+    if (area.Empty() || templ.Empty()) return false;
     return FindTemplateIn(WholeImage(area), WholeImage(templ), out, matchTolerance);
 }
 
 int CountColorPixels(const platform::Image& bitmap, COLORREF color, int tolerance)
 {
-    if (bitmap.Empty())
-        return 0;
+    if (bitmap.Empty()) return 0;
     return CountColorIn(WholeImage(bitmap), color, tolerance);
 }
 
@@ -159,11 +154,9 @@ bool FindTemplateInArea(const platform::Desktop& desktop, const FinderState& sta
     POINT found;
     if (window == desktop.DesktopWindow()) {
         CaptureArea(desktop, state, window, left, top, right, bottom, cut);
-        if (!FindTemplate(cut, templ, found, state.matchTolerance))
-            return false;
-    } else if (templ.Empty() ||
-               !FindTemplateIn(SnapshotArea(state, left, top, right, bottom, cut), WholeImage(templ), found,
-                               state.matchTolerance)) {
+        if (!FindTemplate(cut, templ, found, state.matchTolerance)) return false;
+    } else if (templ.Empty() || !FindTemplateIn(SnapshotArea(state, left, top, right, bottom, cut), WholeImage(templ),
+                                                found, state.matchTolerance)) {
         return false;
     }
     out = POINT{found.x + left, found.y + top};
@@ -177,8 +170,8 @@ bool FindBitmapInArea(const platform::Desktop& desktop, const FinderState& state
     return FindTemplateInArea(desktop, state, window, templ, out, area.left, area.top, area.right, area.bottom);
 }
 
-int CountColorInArea(const platform::Desktop& desktop, const FinderState& state, HWND window, COLORREF color,
-                     RECT area, int tolerance)
+int CountColorInArea(const platform::Desktop& desktop, const FinderState& state, HWND window, COLORREF color, RECT area,
+                     int tolerance)
 {
     platform::Image cut;
     if (window == desktop.DesktopWindow()) {

@@ -31,7 +31,7 @@ bool FindBitmapInArea(const platform::Desktop& desktop, const FinderState& state
                       POINT& out, RECT area);
 
 // CountColorPixels over the area of the window.
-int CountColorInArea(const platform::Desktop& desktop, const FinderState& state, HWND window, COLORREF color,
-                     RECT area, int tolerance);
+int CountColorInArea(const platform::Desktop& desktop, const FinderState& state, HWND window, COLORREF color, RECT area,
+                     int tolerance);
 
 }  // namespace screen

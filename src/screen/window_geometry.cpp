@@ -7,16 +7,14 @@ namespace screen {
 std::optional<POINT> WindowToScreen(const platform::Desktop& desktop, HWND window, int x, int y)
 {
     const std::optional<RECT> windowRect = desktop.WindowRect(window);
-    if (!windowRect)
-        return std::nullopt;
+    if (!windowRect) return std::nullopt;
     return POINT{x + windowRect->left, y + windowRect->top};
 }
 
 bool WindowPointToScreen(const platform::Desktop& desktop, HWND window, POINT& point)
 {
     const std::optional<POINT> screenPoint = WindowToScreen(desktop, window, point.x, point.y);
-    if (!screenPoint)
-        return false;
+    if (!screenPoint) return false;
     point = *screenPoint;
     return true;
 }
@@ -24,8 +22,7 @@ bool WindowPointToScreen(const platform::Desktop& desktop, HWND window, POINT& p
 HWND GetTopLevelAncestor(const platform::Desktop& desktop, HWND window)
 {
     const HWND desktopWindow = desktop.DesktopWindow();
-    if (window == kNoWindow || window == desktopWindow)
-        return window;
+    if (window == kNoWindow || window == desktopWindow) return window;
     for (HWND parent = desktop.Parent(window); parent != kNoWindow && parent != desktopWindow;
          parent = desktop.Parent(window))
         window = parent;

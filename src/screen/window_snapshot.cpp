@@ -12,12 +12,10 @@ bool CaptureWindowArea(const platform::Desktop& desktop, HWND window, int left, 
     // The desktop window covers the screen from its (0, 0), whatever rectangle a backend gives it.
     const std::optional<RECT> windowRect =
         window == desktop.DesktopWindow() ? std::optional<RECT>(RECT{}) : desktop.WindowRect(window);
-    if (!windowRect)
-        return false;
+    if (!windowRect) return false;
     const RECT screenArea{windowRect->left + left, windowRect->top + top, windowRect->left + right + 1,
                           windowRect->top + bottom + 1};
-    if (IsRectEmpty(screenArea))
-        return false;
+    if (IsRectEmpty(screenArea)) return false;
     return desktop.Capture(screenArea, out);
 }
 
@@ -26,8 +24,7 @@ bool CropBitmap(const platform::Image& source, int left, int top, int right, int
     out = {};
     const int width = right - left + 1;
     const int height = bottom - top + 1;
-    if (source.Empty() || width < 1 || height < 1)
-        return false;
+    if (source.Empty() || width < 1 || height < 1) return false;
     out.width = width;
     out.height = height;
     out.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -37,13 +34,12 @@ bool CropBitmap(const platform::Image& source, int left, int top, int right, int
     const int firstY = std::max(top, 0);
     const int endY = std::min(bottom + 1, source.height);
     for (int y = firstY; y < endY; ++y)
-        for (int x = firstX; x < endX; ++x)
-            out.At(x - left, y - top) = source.At(x, y);
+        for (int x = firstX; x < endX; ++x) out.At(x - left, y - top) = source.At(x, y);
     return true;
 }
 
-void CaptureArea(const platform::Desktop& desktop, const FinderState& state, HWND window, int left, int top,
-                 int right, int bottom, platform::Image& out)
+void CaptureArea(const platform::Desktop& desktop, const FinderState& state, HWND window, int left, int top, int right,
+                 int bottom, platform::Image& out)
 {
     if (window == desktop.DesktopWindow())
         CaptureWindowArea(desktop, window, left, top, right, bottom, out);
@@ -56,14 +52,12 @@ void SnapshotWindow(const platform::Desktop& desktop, HWND window, platform::Ima
 {
     const std::optional<RECT> windowRect = desktop.WindowRect(window);
     snapshot = {};
-    if (!windowRect)
-        return;
+    if (!windowRect) return;
     CaptureWindowArea(desktop, desktop.DesktopWindow(), windowRect->left, windowRect->top, windowRect->right,
                       windowRect->bottom, snapshot);
 }
 
-void SnapshotWindowPart(const platform::Desktop& desktop, const RECT& windowRect, const RECT& part,
-                        FinderState& state)
+void SnapshotWindowPart(const platform::Desktop& desktop, const RECT& windowRect, const RECT& part, FinderState& state)
 {
     const RECT inside{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, windowRect.Width()),
                       std::min(part.bottom, windowRect.Height())};

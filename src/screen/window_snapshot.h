@@ -23,8 +23,8 @@ bool CropBitmap(const platform::Image& source, int left, int top, int right, int
 
 // An area of the window: captured live for the desktop window, cut from the state's window
 // snapshot for any other window (pixels outside the snapshot black).
-void CaptureArea(const platform::Desktop& desktop, const FinderState& state, HWND window, int left, int top,
-                 int right, int bottom, platform::Image& out);
+void CaptureArea(const platform::Desktop& desktop, const FinderState& state, HWND window, int left, int top, int right,
+                 int bottom, platform::Image& out);
 
 // Retakes the snapshot of the window: the screen under its rectangle, right and bottom edges
 // included. A window without a rectangle leaves the snapshot empty.
@@ -34,7 +34,6 @@ void SnapshotWindow(const platform::Desktop& desktop, HWND window, platform::Ima
 // the window-relative area part (inclusive on all four sides) cut to that rectangle, right and
 // bottom edges included. The snapshot keeps its memory for the next one. A part that misses the
 // window leaves the snapshot empty.
-void SnapshotWindowPart(const platform::Desktop& desktop, const RECT& windowRect, const RECT& part,
-                        FinderState& state);
+void SnapshotWindowPart(const platform::Desktop& desktop, const RECT& windowRect, const RECT& part, FinderState& state);
 
 }  // namespace screen

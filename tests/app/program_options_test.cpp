@@ -13,10 +13,7 @@ namespace {
 class ProgramOptionsTest : public ::testing::Test {
 protected:
     CConfig Config() const { return CConfig(m_dir.Path() / kSettingsFileName); }
-    void WriteText(const std::string& text) const
-    {
-        ASSERT_TRUE(platform::ReplaceFileContents(Config().Path(), text));
-    }
+    void WriteText(const std::string& text) const { ASSERT_TRUE(platform::ReplaceFileContents(Config().Path(), text)); }
     std::string Text() const { return platform::ReadFileContents(Config().Path()).value_or("<no file>"); }
 
     test_support::TemporaryFolder m_dir;
@@ -93,15 +90,16 @@ TEST_F(ProgramOptionsTest, EveryFieldRoundTrips)
 
 TEST_F(ProgramOptionsTest, HandEditedFileKeepsItsOtherLinesThroughASave)
 {
-    WriteText("; edited by hand\n"
-              "[options]\n"
-              "NPREDICT=7\n"
-              "playspeed=250ms\n"
-              "PlayTime=junk\n"
-              "PlaySpeedMin=100\n"
-              "not an entry\n"
-              "[PlazaRooms]\n"
-              "Lobby=page?a=b\n");
+    WriteText(
+        "; edited by hand\n"
+        "[options]\n"
+        "NPREDICT=7\n"
+        "playspeed=250ms\n"
+        "PlayTime=junk\n"
+        "PlaySpeedMin=100\n"
+        "not an entry\n"
+        "[PlazaRooms]\n"
+        "Lobby=page?a=b\n");
     ProgramOptions options;
     options.Load(Config());
     EXPECT_EQ(options.nPredict, 7);

@@ -34,8 +34,7 @@ TEST(StatusTextsTest, StringTableHoldsEveryStatusAndLabel)
         {board::IDS_GAMES_FORMAT, "Games: %d"},
         {board::IDS_WON_FORMAT, "Won: %d"},
     };
-    for (const auto& entry : cases)
-        EXPECT_EQ(board::LoadText(entry.id), entry.text) << "string " << entry.id;
+    for (const auto& entry : cases) EXPECT_EQ(board::LoadText(entry.id), entry.text) << "string " << entry.id;
 }
 
 TEST(StatusTextsTest, LowerCasingKeepsTheLeadingBlank)
@@ -309,12 +308,10 @@ TEST_F(UpdateMutexTest, AnUpdateOnAnotherThreadWaitsUntilTheReadingHasUsedItsTab
     std::vector<RECT> readersCaptures;
     std::future<bool> otherUpdate;
     desktop.SetCaptureHook([&](const RECT& rect) {
-        if (std::this_thread::get_id() != reader)
-            return;
+        if (std::this_thread::get_id() != reader) return;
         readersCaptures.push_back(rect);
         const bool gameArea = rect.Width() == 410 && rect.Height() == 390;
-        if (gameArea && !otherUpdate.valid())
-            otherUpdate = StartFailingUpdateBeside(board);
+        if (gameArea && !otherUpdate.valid()) otherUpdate = StartFailingUpdateBeside(board);
     });
     EXPECT_TRUE(board.UpdateGame());
     desktop.SetCaptureHook({});

@@ -44,7 +44,7 @@ TEST_F(CardRecognitionTest, EveryFaceCardIsReadAtItsRowFromOneRowAboveOrBelow)
 TEST_F(CardRecognitionTest, HandCardsCarryTheirPlayableFlag)
 {
     site::TableView view;
-    view.hand = {{{9, site::kHearts}, true},   {{11, site::kClubs}, false}, {{14, site::kDiamonds}, true},
+    view.hand = {{{9, site::kHearts}, true},   {{11, site::kClubs}, false},  {{14, site::kDiamonds}, true},
                  {{12, site::kSpades}, false}, {{13, site::kHearts}, false}, {{10, site::kClubs}, true}};
     const screen::CExtBitmap capture = CaptureOf(view);
     for (std::size_t i = 0; i < view.hand.size(); ++i) {
@@ -62,7 +62,8 @@ TEST_F(CardRecognitionTest, HandCardsCarryTheirPlayableFlag)
 TEST_F(CardRecognitionTest, AFaceDownCardKeepsTheSlotsSuitAndTakesTheBackTag)
 {
     Card slot;
-    ASSERT_TRUE(board.RecognizeCard(kNorthSlot.x, kNorthSlot.y, CaptureOf(NorthShows(site::SlotKind::kFace, {12, site::kHearts})), slot));
+    ASSERT_TRUE(board.RecognizeCard(kNorthSlot.x, kNorthSlot.y,
+                                    CaptureOf(NorthShows(site::SlotKind::kFace, {12, site::kHearts})), slot));
     ASSERT_TRUE(board.RecognizeCard(kNorthSlot.x, kNorthSlot.y, CaptureOf(NorthShows(site::SlotKind::kBack)), slot));
     EXPECT_EQ(slot.m_nRank, Card::kRankBack);
     EXPECT_EQ(slot.m_nSuit, Card::kSuitHearts);
@@ -74,7 +75,8 @@ TEST_F(CardRecognitionTest, AGreyedBackIsRankFifteenAndKeepsItsSuitWithoutAGlyph
 {
     Card slot;
     slot.SetSuit(Card::kSuitClubs);
-    ASSERT_TRUE(board.RecognizeCard(kNorthSlot.x, kNorthSlot.y + 1, CaptureOf(NorthShows(site::SlotKind::kGreyed)), slot));
+    ASSERT_TRUE(
+        board.RecognizeCard(kNorthSlot.x, kNorthSlot.y + 1, CaptureOf(NorthShows(site::SlotKind::kGreyed)), slot));
     EXPECT_EQ(slot.m_nRank, Card::kRankGreyed);
     EXPECT_EQ(slot.m_nSuit, Card::kSuitClubs);
     EXPECT_EQ(slot.m_pt, (POINT{286, 54}));
@@ -97,8 +99,7 @@ screen::CExtBitmap AceOfSpadesWith(RECT area, COLORREF color)
 {
     platform::Image pixels = site::RenderCapture(NorthShows(site::SlotKind::kFace, {14, site::kSpades}));
     for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            pixels.At(x, y) = platform::PixelFromColor(color);
+        for (int x = area.left; x < area.right; ++x) pixels.At(x, y) = platform::PixelFromColor(color);
     return CaptureOf(pixels);
 }
 
@@ -149,6 +150,7 @@ TEST_F(CardRecognitionTest, WasPlayedLooksOnlyUpToTheTrickIndex)
     state.m_history[TableState::kRowEast][2] = FaceCard(10, Card::kSuitSpades);
     state.m_history[TableState::kRowSouth][4] = FaceCard(14, Card::kSuitClubs);
 
+    // clang-format off
     const struct {
         int trick, rank, suit;
         bool played;
@@ -157,6 +159,7 @@ TEST_F(CardRecognitionTest, WasPlayedLooksOnlyUpToTheTrickIndex)
         {2, 10, Card::kSuitSpades, true},  {2, 10, Card::kSuitClubs, false},  {3, 14, Card::kSuitClubs, false},
         {4, 14, Card::kSuitClubs, true},   {4, 13, Card::kSuitClubs, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         state.m_nTrick = c.trick;
         EXPECT_EQ(board.WasPlayed(c.rank, c.suit), c.played)
@@ -167,6 +170,7 @@ TEST_F(CardRecognitionTest, WasPlayedLooksOnlyUpToTheTrickIndex)
 TEST_F(CardRecognitionTest, ATrickIsFullWhenEverySeatShowsAFaceOrAGreyedBack)
 {
     enum Flag { kNone, kOrderUp, kNameTrump, kDiscard };
+    // clang-format off
     const struct {
         int north, east, south, west;
         Flag flag;
@@ -181,6 +185,7 @@ TEST_F(CardRecognitionTest, ATrickIsFullWhenEverySeatShowsAFaceOrAGreyedBack)
         {9, 14, 11, 12, kNameTrump, false},
         {9, 14, 11, 12, kDiscard, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TableState& state = board.m_state;
         state = TableState{};

@@ -61,8 +61,7 @@ TEST_F(EuchreBoardTest, EverySinglePictureIsLoadedAtItsSize)
         {"spades", &CEuchreBoard::m_picSpades, {53, 22}},
         {"clubs", &CEuchreBoard::m_picClubs, {41, 22}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ((board.*c.member).GetSize(), c.size) << c.name;
+    for (const auto& c : cases) EXPECT_EQ((board.*c.member).GetSize(), c.size) << c.name;
 }
 
 TEST_F(EuchreBoardTest, TheGlyphSeriesAreLoadedInOrder)
@@ -74,13 +73,13 @@ TEST_F(EuchreBoardTest, TheGlyphSeriesAreLoadedInOrder)
         EXPECT_EQ(board.m_tplBlackRank[i].GetSize(), black[i]) << "black rank " << 9 + i;
         EXPECT_EQ(board.m_tplRedRank[i].GetSize(), red[i]) << "red rank " << 9 + i;
     }
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(board.m_tplSuit[i].GetSize(), suits[i]) << "suit " << i + 1;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(board.m_tplSuit[i].GetSize(), suits[i]) << "suit " << i + 1;
 }
 
 TEST_F(EuchreBoardTest, TheCardDrawingPicturesAreFilled)
 {
-    for (const screen::CExtBitmap* icon : {&board::g_bmpDiamond, &board::g_bmpHeart, &board::g_bmpSpade, &board::g_bmpClub})
+    for (const screen::CExtBitmap* icon :
+         {&board::g_bmpDiamond, &board::g_bmpHeart, &board::g_bmpSpade, &board::g_bmpClub})
         EXPECT_EQ(icon->GetSize(), (SIZE{11, 9}));
 
     const struct {
@@ -104,7 +103,8 @@ TEST_F(EuchreBoardTest, TheCardDrawingPicturesAreFilled)
             ASSERT_EQ(cell.height, 13);
             for (int y = 0; y < 13; ++y)
                 for (int x = 0; x < 11; ++x)
-                    ASSERT_EQ(cell.At(x, y), strip.At(index * 11 + x, y)) << "cell " << index << " (" << x << ", " << y << ")";
+                    ASSERT_EQ(cell.At(x, y), strip.At(index * 11 + x, y))
+                        << "cell " << index << " (" << x << ", " << y << ")";
         }
     }
     // Drawn whole: the highlighted nine keeps its blue background.
@@ -122,15 +122,13 @@ TEST_F(EuchreBoardTest, CurrentAndKeptStatesAreResetTheFullTrickStateAllZero)
         EXPECT_EQ(state->m_south.m_nRank, Card::kRankNone);
         EXPECT_EQ(state->m_history[TableState::kRowWest][4].m_nRank, Card::kRankNone);
         for (const auto& rank : state->m_bUnplayed)
-            for (BOOL unplayed : rank)
-                EXPECT_TRUE(unplayed);
+            for (BOOL unplayed : rank) EXPECT_TRUE(unplayed);
     }
     const TableState& zero = board.m_stateFullTrick;
     EXPECT_EQ(zero.m_south.m_nRank, 0);
     EXPECT_EQ(zero.m_history[TableState::kRowNorth][0].m_nRank, 0);
     for (const auto& rank : zero.m_bUnplayed)
-        for (BOOL unplayed : rank)
-            EXPECT_FALSE(unplayed);
+        for (BOOL unplayed : rank) EXPECT_FALSE(unplayed);
     EXPECT_EQ(board.m_ptOrderUpAnchor, (POINT{0, 0}));
     EXPECT_EQ(board.m_bOkBoxSeen, 0);
     EXPECT_FALSE(board.m_bShowButtonHint);
@@ -164,9 +162,9 @@ TEST_F(EuchreBoardTest, TheBiddingAndPlayMembersReadTheCurrentState)
 {
     TableState& state = board.m_state;
     state.m_south = HandCard(10, Card::kSuitHearts);  // the turned-up card
-    for (const Card& card : {HandCard(11, Card::kSuitHearts), HandCard(11, Card::kSuitDiamonds),
-                             HandCard(14, Card::kSuitHearts), HandCard(14, Card::kSuitSpades),
-                             HandCard(13, Card::kSuitClubs)})
+    for (const Card& card :
+         {HandCard(11, Card::kSuitHearts), HandCard(11, Card::kSuitDiamonds), HandCard(14, Card::kSuitHearts),
+          HandCard(14, Card::kSuitSpades), HandCard(13, Card::kSuitClubs)})
         state.m_hand.Add(card);
 
     EXPECT_EQ(board.CountUpSuit(), 2);

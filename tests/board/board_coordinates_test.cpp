@@ -90,6 +90,7 @@ TEST_F(BoardCoordinatesTest, AWindowWhoseRectangleIsGoneLeavesTheCallersRectangl
 TEST_F(BoardCoordinatesTest, OnlyAGameAreaWhollyOnThePrimaryScreenIsCaptured)
 {
     OpenTableWindow();
+    // clang-format off
     const struct {
         RECT area;
         bool captured;
@@ -103,6 +104,7 @@ TEST_F(BoardCoordinatesTest, OnlyAGameAreaWhollyOnThePrimaryScreenIsCaptured)
         {{431, 691, 841, 1081}, false},   // past the bottom edge
         {{431, 144, 431, 534}, false},    // empty
     };
+    // clang-format on
     for (const auto& c : cases) {
         screen::CExtBitmap capture;
         board.m_nBitsPerPixel = 0;

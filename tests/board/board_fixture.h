@@ -62,8 +62,7 @@ protected:
             const std::lock_guard lock(m_viewMutex);
             ++m_paints;
             canvas = site::RenderPage(m_view, SIZE{canvas.width, canvas.height}, origin);
-            if (m_touchUp)
-                m_touchUp(canvas);
+            if (m_touchUp) m_touchUp(canvas);
         };
         return desktop.AddWindow(std::move(params));
     }
@@ -96,8 +95,7 @@ protected:
     bool LocateTable(board::Board& target)
     {
         bool located = false;
-        for (int attempt = 0; attempt < 8 && !located; ++attempt)
-            located = target.m_screen.Locate();
+        for (int attempt = 0; attempt < 8 && !located; ++attempt) located = target.m_screen.Locate();
         const bool found = located && target.FindGameWindow();
         desktop.ClearInputLog();
         clock.ClearSleeps();

@@ -37,6 +37,7 @@ struct AreaCase {
     POINT at;
 };
 
+// clang-format off
 const AreaCase kCases[] = {
     {"notice, first row and column", board::IDB_NOTICE_PANEL, {{70, 80}}, Scan::kNoticePanel, {70, 80}},
     {"notice, last row and column", board::IDB_NOTICE_PANEL, {{349, 289}}, Scan::kNoticePanel, {349, 289}},
@@ -71,6 +72,7 @@ const AreaCase kCases[] = {
      {369, 151}},
     {"order-up panel, one row below", board::IDB_ORDER_UP_PANEL, {{369, 152}}, Scan::kTableMarker, {0, 0}},
 };
+// clang-format on
 
 class DetectorAreasTest : public ReaderTest {};
 
@@ -79,8 +81,7 @@ TEST_F(DetectorAreasTest, EachPictureIsFoundExactlyInsideItsArea)
     for (const AreaCase& c : kCases) {
         SCOPED_TRACE(c.what);
         platform::Image capture = site::RenderCapture(site::TableView{});
-        for (const POINT stamp : c.stamps)
-            Stamp(capture, c.picture, stamp);
+        for (const POINT stamp : c.stamps) Stamp(capture, c.picture, stamp);
         const board::ScanHit hit = board::FindFirstScreen(board, CaptureOf(capture));
         EXPECT_EQ(hit.scan, c.scan);
         EXPECT_EQ(hit.at, c.at);

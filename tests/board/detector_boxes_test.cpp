@@ -27,12 +27,10 @@ bool ShowsPicture(const screen::CExtBitmap& shown, UINT pictureId)
 {
     screen::CExtBitmap expected;
     expected.LoadBitmap(pictureId);
-    if (expected.IsEmpty() || shown.GetSize() != expected.GetSize())
-        return false;
+    if (expected.IsEmpty() || shown.GetSize() != expected.GetSize()) return false;
     for (int y = 0; y < expected.GetSize().cy; ++y)
         for (int x = 0; x < expected.GetSize().cx; ++x)
-            if (shown.GetPixel(x, y) != expected.GetPixel(x, y))
-                return false;
+            if (shown.GetPixel(x, y) != expected.GetPixel(x, y)) return false;
     return true;
 }
 
@@ -68,6 +66,7 @@ struct BoxCase {
     BOOL useRobot = TRUE;
 };
 
+// clang-format off
 const BoxCase kBoxCases[] = {
     {"game end, won", BoxKind::kGameEndWon, Scan::kGameEnd, {40, 105}, POINT{291, 241}, BoxButton::kOk,
      board::IDB_HINT_OK, false, false, StateFrom::kKept},
@@ -106,6 +105,7 @@ const BoxCase kBoxCases[] = {
     {"OK or Yes, Yes", BoxKind::kOkOrYesYesVariant, Scan::kOkOrYes, {290, 262}, POINT{431, 273}, BoxButton::kOk,
      board::IDB_HINT_YES, true, false, StateFrom::kUnchanged},
 };
+// clang-format on
 
 class DetectorBoxesTest : public ReaderTest {
 protected:
@@ -156,8 +156,7 @@ TEST_F(DetectorBoxesTest, EveryBoxIsFoundByItsOwnScanAndAnsweredWithItsButton)
             EXPECT_EQ(board.m_bShowButtonHint, !pressed || c.hintStaysAfterClick);
             const std::vector<POINT> clicks = TakeClicks();
             ASSERT_EQ(clicks.size(), pressed ? 1u : 0u);
-            if (!pressed)
-                continue;
+            if (!pressed) continue;
             if (c.click) {
                 EXPECT_EQ(clicks[0], *c.click);
             }
@@ -246,8 +245,7 @@ TEST_F(DetectorBoxesTest, GameEndWinsOverAnOkBoxShownWithIt)
     platform::Image both = site::RenderCapture(ScreenWithBox(BoxKind::kOkOverTable));
     const RECT endBox{30, 100, 301, 261};
     for (int y = endBox.top; y < endBox.bottom; ++y)
-        for (int x = endBox.left; x < endBox.right; ++x)
-            both.At(x, y) = gameEnd.At(x, y);
+        for (int x = endBox.left; x < endBox.right; ++x) both.At(x, y) = gameEnd.At(x, y);
     const board::ScanHit hit = board::FindFirstScreen(board, CaptureOf(both));
     EXPECT_EQ(hit.scan, Scan::kGameEnd);
 }

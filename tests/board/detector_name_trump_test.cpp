@@ -20,11 +20,10 @@ site::TableView NameTrumpScreen(int turnedDown, bool passOffered)
 {
     site::TableView view;
     view.nameTrump.shown = true;
-    for (int suit = site::kDiamonds; suit <= site::kClubs; ++suit)
-        view.nameTrump.offered[suit] = suit != turnedDown;
+    for (int suit = site::kDiamonds; suit <= site::kClubs; ++suit) view.nameTrump.offered[suit] = suit != turnedDown;
     view.nameTrump.passOffered = passOffered;
-    view.hand = HandOf({{9, site::kSpades}, {10, site::kSpades}, {11, site::kSpades}, {12, site::kSpades},
-                        {13, site::kHearts}});
+    view.hand = HandOf(
+        {{9, site::kSpades}, {10, site::kSpades}, {11, site::kSpades}, {12, site::kSpades}, {13, site::kHearts}});
     return view;
 }
 
@@ -38,7 +37,8 @@ struct ButtonRecord {
 
 const ButtonRecord kButtons[] = {
     {"pass", &TableState::m_bPassPresent, &TableState::m_ptPass, site::SiteAction::Of(site::SiteAction::Kind::kPass)},
-    {"diamonds", &TableState::m_bDiamondsPresent, &TableState::m_ptDiamonds, site::SiteAction::NameSuit(site::kDiamonds)},
+    {"diamonds", &TableState::m_bDiamondsPresent, &TableState::m_ptDiamonds,
+     site::SiteAction::NameSuit(site::kDiamonds)},
     {"hearts", &TableState::m_bHeartsPresent, &TableState::m_ptHearts, site::SiteAction::NameSuit(site::kHearts)},
     {"spades", &TableState::m_bSpadesPresent, &TableState::m_ptSpades, site::SiteAction::NameSuit(site::kSpades)},
     {"clubs", &TableState::m_bClubsPresent, &TableState::m_ptClubs, site::SiteAction::NameSuit(site::kClubs)},
@@ -49,8 +49,7 @@ protected:
     // Points no panel has: a button whose point is not set shows it.
     void StalePoints()
     {
-        for (const ButtonRecord& button : kButtons)
-            board.m_state.*button.point = POINT{7, 7};
+        for (const ButtonRecord& button : kButtons) board.m_state.*button.point = POINT{7, 7};
     }
 
     bool DetectDirectly(const site::TableView& view)
@@ -63,6 +62,7 @@ protected:
 TEST_F(NameTrumpTest, EveryOfferedButtonIsFoundWhereAClickReachesIt)
 {
     OpenTable();
+    // clang-format off
     const struct {
         int turnedDown;
         bool passOffered;
@@ -74,6 +74,7 @@ TEST_F(NameTrumpTest, EveryOfferedButtonIsFoundWhereAClickReachesIt)
         {site::kClubs, false, {43, 55}},
         {site::kSpades, false, {100, 55}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE("turned down " + std::to_string(c.turnedDown) + (c.passOffered ? ", pass" : ", no pass"));
         StalePoints();
@@ -136,8 +137,7 @@ TEST_F(NameTrumpTest, NearAScreenEdgeTheStripIsCapturedCutAndItsButtonsKeepTheir
         EXPECT_TRUE(Read(NameTrumpScreen(site::kNoSuit, true)));
         const TableState& state = board.m_state;
         EXPECT_TRUE(state.m_bNameTrumpPanel);
-        for (const ButtonRecord& button : kButtons)
-            EXPECT_TRUE(state.*button.present) << button.name;
+        for (const ButtonRecord& button : kButtons) EXPECT_TRUE(state.*button.present) << button.name;
         EXPECT_EQ(state.m_ptPass, (POINT{372, 60}));
         EXPECT_EQ(state.m_ptClubs, (POINT{241, 60}));
         EXPECT_EQ(state.m_ptSpades, (POINT{184, 60}));

@@ -29,8 +29,7 @@ std::vector<site::TableView> PlainTables()
     for (int i = 0; i < 24; ++i) {
         site::TableView view;
         const CardFace card{9 + i % 6, 1 + i / 6};
-        for (site::Slot& slot : view.slots)
-            slot = site::Slot{SlotKind::kFace, card};
+        for (site::Slot& slot : view.slots) slot = site::Slot{SlotKind::kFace, card};
         const int handSize = i % 2 == 0 ? 5 : 6;
         for (int h = 0; h < handSize; ++h)
             view.hand.push_back(site::HandCard{CardFace{9 + (i + h) % 6, 1 + (i + h) % 4}, (i + h) % 3 != 0});
@@ -40,8 +39,7 @@ std::vector<site::TableView> PlainTables()
     }
     for (const SlotKind kind : {SlotKind::kBack, SlotKind::kGreyed}) {
         site::TableView view;
-        for (site::Slot& slot : view.slots)
-            slot = KindSlot(kind);
+        for (site::Slot& slot : view.slots) slot = KindSlot(kind);
         view.discardStrip = kind == SlotKind::kBack;
         views.push_back(view);
     }
@@ -87,8 +85,7 @@ TEST_F(DetectorTableTest, QuickMatcherAgreesWithTheFullMatch)
     site::TableView panel;
     panel.orderUpPanel = true;
     std::vector<screen::CExtBitmap> captures = {CaptureOf(panel)};
-    for (const site::BoxKind box : screens)
-        captures.push_back(CaptureOf(ScreenWithBox(box)));
+    for (const site::BoxKind box : screens) captures.push_back(CaptureOf(ScreenWithBox(box)));
 
     int matches = 0;
     for (const UINT id : pictures) {

@@ -99,8 +99,7 @@ TableState StateOf(const QJsonObject& decision)
     state.m_bOrderUpPanel = kind == "order_up";
     state.m_bNameTrumpPanel = kind == "name_trump";
     state.m_bDiscardPhase = kind == "discard";
-    if (state.m_bOrderUpPanel)
-        state.m_south = CardOf(decision["up_card"]);
+    if (state.m_bOrderUpPanel) state.m_south = CardOf(decision["up_card"]);
     state.m_bPassPresent = decision["pass_offered"].toBool();
     for (const QJsonValue& suit : decision["offered"].toArray()) {
         switch (suit.toInt()) {
@@ -122,13 +121,12 @@ QJsonObject RulesAction(const QJsonObject& decision)
         return rules::ShouldOrderUp(state) ? QJsonObject{{"order_up", true}} : QJsonObject{{"pass", true}};
     if (state.m_bNameTrumpPanel) {
         const std::optional<rules::NameTrumpChoice> choice = rules::ChooseTrumpToName(state);
-        if (!choice)
-            return {};
-        return choice->m_nSuit == Card::kSuitNone ? QJsonObject{{"pass", true}} : QJsonObject{{"suit", choice->m_nSuit}};
+        if (!choice) return {};
+        return choice->m_nSuit == Card::kSuitNone ? QJsonObject{{"pass", true}}
+                                                  : QJsonObject{{"suit", choice->m_nSuit}};
     }
     int index = 0;
-    if (!rules::ChooseCard(state, index))
-        return {};
+    if (!rules::ChooseCard(state, index)) return {};
     const Card& card = state.m_hand[index];
     return QJsonObject{{"card", QJsonObject{{"rank", card.m_nRank}, {"suit", card.m_nSuit}}}};
 }
@@ -147,8 +145,7 @@ bool AwaitWhileCycling(std::future<bool>& outcome, const board::Board& board)
     int cycles = board.m_nCycleCount;
     while (outcome.wait_for(kNoCycleGuard) != std::future_status::ready) {
         const int now = board.m_nCycleCount;
-        if (now == cycles)
-            return false;
+        if (now == cycles) return false;
         cycles = now;
     }
     return true;
@@ -169,8 +166,8 @@ SiteLog Judge(const std::string& log)
         judged.cardsPlayed += kind == "play" || kind == "discard" ? 1 : 0;
         const QJsonObject expected = RulesAction(entry);
         if (entry["action"].toObject() != expected)
-            judged.wrongDecisions.push_back(line + "\n  the rules: " +
-                                            QJsonDocument(expected).toJson(QJsonDocument::Compact).toStdString());
+            judged.wrongDecisions.push_back(
+                line + "\n  the rules: " + QJsonDocument(expected).toJson(QJsonDocument::Compact).toStdString());
     }
     return judged;
 }
@@ -228,8 +225,7 @@ TEST_F(E2eGamesTest, TheWorkerPlaysCompleteGamesAgainstThePracticeTable)
     clock.SetSleepHook([&](DWORD) {
         try {
             table->Tick();
-            if (reported)
-                return;
+            if (reported) return;
             const int completed = table->GamesCompleted();
             if (completed != gamesSeen) {
                 gamesSeen = completed;
@@ -246,8 +242,7 @@ TEST_F(E2eGamesTest, TheWorkerPlaysCompleteGamesAgainstThePracticeTable)
             }
         } catch (...) {
             // The worker ends quietly on it; the test says what it was.
-            if (!reported.exchange(true))
-                finished.set_exception(std::current_exception());
+            if (!reported.exchange(true)) finished.set_exception(std::current_exception());
             throw;
         }
     });
@@ -266,8 +261,7 @@ TEST_F(E2eGamesTest, TheWorkerPlaysCompleteGamesAgainstThePracticeTable)
     }
     board.StopThread(true);  // before the hook's state goes, whatever happened
     clock.SetSleepHook({});
-    if (!cycling)
-        return;
+    if (!cycling) return;
     ASSERT_TRUE(outcome.get()) << "no game ended in " << kStallMs / 60000 << " minutes of play after game "
                                << gamesSeen;
 
@@ -278,8 +272,9 @@ TEST_F(E2eGamesTest, TheWorkerPlaysCompleteGamesAgainstThePracticeTable)
         EXPECT_EQ(board.m_nGames, judged.games);
         EXPECT_EQ(board.m_nWon, judged.won);
     }
-    EXPECT_TRUE(judged.wrongDecisions.empty()) << judged.wrongDecisions.size() << " decisions off the rules, the first:\n"
-                                               << (judged.wrongDecisions.empty() ? "" : judged.wrongDecisions.front());
+    EXPECT_TRUE(judged.wrongDecisions.empty())
+        << judged.wrongDecisions.size() << " decisions off the rules, the first:\n"
+        << (judged.wrongDecisions.empty() ? "" : judged.wrongDecisions.front());
     EXPECT_EQ(table->IgnoredActions(), judged.cardsPlayed) << "clicks the site did not take";
     // Every game ends through two boxes that only a click closes: the games went on, so both were
     // answered each time. The site's other boxes come now and then.

@@ -348,8 +348,7 @@ TEST_F(PaintTest, APaintNeverSeesATableStateInTheMiddleOfAChange)
         const auto locked = board.LockBoard();
         board.m_state.m_hand.RemoveAll();
         board.m_state.m_nTrump = full ? Card::kSuitHearts : 0;
-        for (int i = 0; full && i < 5; ++i)
-            board.m_state.m_hand.Add(MakeCard(Card::kRankNine + i, Card::kSuitSpades));
+        for (int i = 0; full && i < 5; ++i) board.m_state.m_hand.Add(MakeCard(Card::kRankNine + i, Card::kSuitSpades));
         board.m_state.m_bUnplayed[0][0] = full ? FALSE : TRUE;
     };
     ShowTable();
@@ -361,8 +360,7 @@ TEST_F(PaintTest, APaintNeverSeesATableStateInTheMiddleOfAChange)
 
     std::atomic<bool> stop{false};
     std::thread worker([&] {
-        for (bool fullReading = true; !stop; fullReading = !fullReading)
-            setReading(fullReading);
+        for (bool fullReading = true; !stop; fullReading = !fullReading) setReading(fullReading);
     });
     for (int painting = 1; painting <= 150; ++painting) {
         const platform::Image shown = Paint();

@@ -52,10 +52,9 @@ protected:
     {
         for (int y = 0; y < canvas.height; ++y)
             for (int x = 0; x < canvas.width; ++x) {
-                const bool inCard = x >= kAt.x && x < kAt.x + board::kCardWidth && y >= kAt.y &&
-                                    y < kAt.y + board::kCardHeight;
-                if (!inCard && canvas.At(x, y) != platform::PixelFromColor(kUntouched))
-                    return false;
+                const bool inCard =
+                    x >= kAt.x && x < kAt.x + board::kCardWidth && y >= kAt.y && y < kAt.y + board::kCardHeight;
+                if (!inCard && canvas.At(x, y) != platform::PixelFromColor(kUntouched)) return false;
             }
         return true;
     }
@@ -64,12 +63,10 @@ protected:
     static bool ShowsGlyph(const platform::Image& canvas, const board::ImageList& list, int index)
     {
         const platform::Image& cell = list.GetImage(index);
-        if (cell.Empty())
-            return false;
+        if (cell.Empty()) return false;
         for (int y = 0; y < cell.height; ++y)
             for (int x = 0; x < cell.width; ++x)
-                if (canvas.At(kAt.x + 3 + x, kAt.y + 3 + y) != cell.At(x, y))
-                    return false;
+                if (canvas.At(kAt.x + 3 + x, kAt.y + 3 + y) != cell.At(x, y)) return false;
         return true;
     }
 };
@@ -77,6 +74,7 @@ protected:
 TEST_F(CardDrawTest, EveryRankCodeWithoutAFaceDrawsItsFrameAndInner)
 {
     const COLORREF yellow = RGB(255, 242, 148);
+    // clang-format off
     const struct {
         const char* name;
         int rank;
@@ -94,6 +92,7 @@ TEST_F(CardDrawTest, EveryRankCodeWithoutAFaceDrawsItsFrameAndInner)
          {{0, 0, kBlack}, {1, 1, kBlack}, {2, 2, kBlack}, {14, 2, kBlack}, {14, 25, kBlack}, {2, 25, kBlack},
           {3, 2, yellow}, {13, 25, yellow}, {5, 5, yellow}, {15, 26, kBlack}, {14, 26, kBlack}}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const platform::Image canvas = Drawn(MakeCard(c.rank, Card::kSuitHearts));
@@ -126,9 +125,9 @@ TEST_F(CardDrawTest, EveryFaceShowsItsFaceColourGlyphCellAndSuitIcon)
     for (const auto& look : looks) {
         for (int suit = Card::kSuitDiamonds; suit <= Card::kSuitClubs; ++suit) {
             const bool red = suit <= Card::kSuitHearts;
-            const board::ImageList& list = look.highlighted
-                                               ? (red ? board::g_ilRedRanksHighlighted : board::g_ilBlackRanksHighlighted)
-                                               : (red ? board::g_ilRedRanks : board::g_ilBlackRanks);
+            const board::ImageList& list =
+                look.highlighted ? (red ? board::g_ilRedRanksHighlighted : board::g_ilBlackRanksHighlighted)
+                                 : (red ? board::g_ilRedRanks : board::g_ilBlackRanks);
             for (int rank = Card::kRankNine; rank <= Card::kRankAce; ++rank) {
                 SCOPED_TRACE(testing::Message() << look.name << " rank " << rank << " suit " << suit);
                 const platform::Image canvas = Drawn(MakeCard(rank, suit, look.bright, look.highlighted));

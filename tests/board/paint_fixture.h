@@ -60,10 +60,8 @@ inline bool ShowsPicture(const platform::Image& painting, const screen::CExtBitm
             const COLORREF pixel = picture.GetPixel(x, y);
             const int px = at.x + x;
             const int py = at.y + y;
-            if (pixel == transparent || px < 0 || py < 0 || px >= painting.width || py >= painting.height)
-                continue;
-            if (painting.At(px, py) != platform::PixelFromColor(pixel))
-                return false;
+            if (pixel == transparent || px < 0 || py < 0 || px >= painting.width || py >= painting.height) continue;
+            if (painting.At(px, py) != platform::PixelFromColor(pixel)) return false;
             ++compared;
         }
     }
@@ -75,8 +73,7 @@ inline bool SameArea(const platform::Image& a, const platform::Image& b, const R
 {
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x)
-            if (a.At(x, y) != b.At(x, y))
-                return false;
+            if (a.At(x, y) != b.At(x, y)) return false;
     return true;
 }
 

@@ -122,8 +122,7 @@ TEST_F(PaintTest, TheGoldenPictureShowsTheTableWhereTheBoardsLayoutPutsIt)
         {"trick 2, west", MakeCard(14, 4), {130, 88}},
         {"trick 2, east: an unrecognised card drawn empty", MakeCard(100, 0), {166, 88}},
     };
-    for (const auto& c : cards)
-        EXPECT_TRUE(ShowsCard(golden, c.card, c.at)) << c.what;
+    for (const auto& c : cards) EXPECT_TRUE(ShowsCard(golden, c.card, c.at)) << c.what;
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ protected:
     static TableState::RankSuitMatrix MarkedOnly(std::optional<Cell> cell)
     {
         TableState::RankSuitMatrix marks{};
-        if (cell)
-            marks[cell->rank - 9][cell->suit - 1] = TRUE;
+        if (cell) marks[cell->rank - 9][cell->suit - 1] = TRUE;
         return marks;
     }
 
@@ -60,6 +59,7 @@ protected:
 
 TEST_F(TrackerClickTest, AClickTogglesTheCardOfTheCellUnderItAndRedraws)
 {
+    // clang-format off
     const struct {
         POINT point;
         std::optional<Cell> cell;
@@ -77,6 +77,7 @@ TEST_F(TrackerClickTest, AClickTogglesTheCardOfTheCellUnderItAndRedraws)
         {{216, 73}, std::nullopt},
         {{150, 200}, std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "click at " << c.point.x << "," << c.point.y);
         board.m_state.Reset();
@@ -124,13 +125,11 @@ TEST_F(TrackerClickTest, ThePlaqueClearsMarksHistoryAndTrumpAndShowsEveryCardAga
 
     EXPECT_EQ(state.m_bMarked, MarkedOnly(std::nullopt));
     for (const auto& ranks : state.m_bUnplayed)
-        for (const BOOL unplayed : ranks)
-            EXPECT_NE(unplayed, FALSE);
+        for (const BOOL unplayed : ranks) EXPECT_NE(unplayed, FALSE);
     EXPECT_EQ(state.m_nTrump, 0);
     EXPECT_EQ(state.m_nTrick, 0);
     for (const auto& row : state.m_history)
-        for (const Card& card : row)
-            EXPECT_EQ(card.m_nRank, Card::kRankNone);
+        for (const Card& card : row) EXPECT_EQ(card.m_nRank, Card::kRankNone);
     EXPECT_EQ(board.m_dwLastActionTick, lastAction);  // only the table state starts afresh
     EXPECT_EQ(paintsNow, 1);
     EXPECT_EQ(invalidations, 1);

@@ -23,15 +23,17 @@ using site::SiteAction;
 // Hearts are trump and south leads: the rules lead the ace of clubs, hand card 2.
 site::TableView LeadTheAceOfClubs(bool playable = true)
 {
-    return PlayersTurn({{9, site::kSpades}, {10, site::kClubs}, {14, site::kClubs}, {13, site::kDiamonds}, {12, site::kHearts}},
-                       playable);
+    return PlayersTurn(
+        {{9, site::kSpades}, {10, site::kClubs}, {14, site::kClubs}, {13, site::kDiamonds}, {12, site::kHearts}},
+        playable);
 }
 
 // Four hearts and the jack of hearts turned up: the rules order it up.
 site::TableView OrderUpFourHearts()
 {
-    return OrderUpPanel({{9, site::kHearts}, {10, site::kHearts}, {12, site::kHearts}, {13, site::kHearts}, {14, site::kSpades}},
-                        CardFace{11, site::kHearts});
+    return OrderUpPanel(
+        {{9, site::kHearts}, {10, site::kHearts}, {12, site::kHearts}, {13, site::kHearts}, {14, site::kSpades}},
+        CardFace{11, site::kHearts});
 }
 
 // The game point that decide-and-act clicks for hand card `index`: its top-left corner + (4, 4).
@@ -49,7 +51,11 @@ protected:
     // its repaint before it acts.
     bool DecideAndAct(bool playMoves, std::function<void()> onRepaint = {})
     {
-        board.SetRepaintHandlers([onRepaint] { if (onRepaint) onRepaint(); }, [] {});
+        board.SetRepaintHandlers(
+            [onRepaint] {
+                if (onRepaint) onRepaint();
+            },
+            [] {});
         board.m_bPlayMoves = playMoves;
         clock.Advance(1000);  // the last-action time, when set, differs from the one before
         tickBefore = board.m_dwLastActionTick;
@@ -65,8 +71,7 @@ protected:
     {
         std::vector<SiteAction> taken;
         for (const SiteAction& action : SiteActions())
-            if (action.kind != SiteAction::Kind::kIgnored)
-                taken.push_back(action);
+            if (action.kind != SiteAction::Kind::kIgnored) taken.push_back(action);
         return taken;
     }
 
@@ -81,6 +86,7 @@ TEST_F(DecideAndActTest, TheClickGate)
         view.discardStrip = false;
         return view;
     }();
+    // clang-format off
     const struct {
         std::string name;
         site::TableView view;
@@ -100,12 +106,12 @@ TEST_F(DecideAndActTest, TheClickGate)
         {"the user holds the button when the move is due", LeadTheAceOfClubs(), true, true, false, {}, false, false, 0, 1},
         {"no playable card", LeadTheAceOfClubs(false), true, false, true, {}, true, true, 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OpenTable(c.view);
         const bool result = DecideAndAct(c.playMoves, [&] {
-            if (c.holdButtonBeforeActing)
-                desktop.SetKeyDown(platform::VK_LBUTTON, true);
+            if (c.holdButtonBeforeActing) desktop.SetKeyDown(platform::VK_LBUTTON, true);
         });
 
         EXPECT_EQ(result, c.result);
@@ -137,8 +143,8 @@ TEST_F(DecideAndActTest, ACardIsDoubleClickedAndTheCursorPutBack)
     EXPECT_EQ(board.m_moves[0].m_ptMarker, (POINT{178, 150}));
     EXPECT_EQ(board.m_moves[0].m_ptClick, game);
     const std::string p = MoveTo(ScreenOf(game));
-    const std::vector<std::string> expected{p, "sleep 10", p, "down", "sleep 5", p, "up", "sleep 2",
-                                            p, "down", p, "up", "sleep 3", MoveTo(kUserCursor)};
+    const std::vector<std::string> expected{
+        p, "sleep 10", p, "down", "sleep 5", p, "up", "sleep 2", p, "down", p, "up", "sleep 3", MoveTo(kUserCursor)};
     EXPECT_EQ(Trace(), expected);
     EXPECT_EQ(ActionsTaken(), std::vector<SiteAction>{SiteAction::PlayCard(2)});
 }
@@ -152,7 +158,8 @@ TEST_F(DecideAndActTest, APanelButtonIsClickedOnceAndTheCursorPutBack)
     EXPECT_EQ(board.m_moves[0].m_ptMarker, (POINT{30, 42}));
     EXPECT_EQ(board.m_moves[0].m_ptClick, kOrderItUpPoint);
     const std::string p = MoveTo(ScreenOf(kOrderItUpPoint));
-    const std::vector<std::string> expected{p, "sleep 10", "sleep 5", p, "down", "sleep 5", p, "up", MoveTo(kUserCursor)};
+    const std::vector<std::string> expected{p, "sleep 10", "sleep 5",          p, "down", "sleep 5",
+                                            p, "up",       MoveTo(kUserCursor)};
     EXPECT_EQ(Trace(), expected);
     EXPECT_EQ(board.m_nPostActionDelay, 0);
 }
@@ -235,8 +242,8 @@ TEST_F(DecideAndActTest, TheClickFollowsTheMoveInTheListWhenItChangedSinceTheDec
     }));
 
     const std::string p = MoveTo(ScreenOf(card));
-    const std::vector<std::string> expected{p, "sleep 10", p, "down", "sleep 5", p, "up", "sleep 2",
-                                            p, "down", p, "up", "sleep 3", MoveTo(kUserCursor)};
+    const std::vector<std::string> expected{
+        p, "sleep 10", p, "down", "sleep 5", p, "up", "sleep 2", p, "down", p, "up", "sleep 3", MoveTo(kUserCursor)};
     EXPECT_EQ(Trace(), expected);
     EXPECT_EQ(board.m_nPostActionDelay, 500);
 }

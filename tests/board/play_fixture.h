@@ -32,8 +32,7 @@ inline site::Slot Back() { return site::Slot{site::SlotKind::kBack, {}}; }
 inline site::TableView PlayersTurn(std::initializer_list<site::CardFace> hand, bool playable = true)
 {
     site::TableView view;
-    for (const site::CardFace& card : hand)
-        view.hand.push_back(site::HandCard{card, playable});
+    for (const site::CardFace& card : hand) view.hand.push_back(site::HandCard{card, playable});
     view.slots[site::kSouth] = Back();
     view.discardStrip = true;
     view.trump = site::TrumpIndicator{site::kHearts, site::kEast, 0};
@@ -44,8 +43,7 @@ inline site::TableView PlayersTurn(std::initializer_list<site::CardFace> hand, b
 inline site::TableView OrderUpPanel(std::initializer_list<site::CardFace> hand, site::CardFace upCard)
 {
     site::TableView view;
-    for (const site::CardFace& card : hand)
-        view.hand.push_back(site::HandCard{card, true});
+    for (const site::CardFace& card : hand) view.hand.push_back(site::HandCard{card, true});
     view.slots[site::kSouth] = Face(upCard.rank, upCard.suit);
     view.orderUpPanel = true;
     return view;
@@ -105,8 +103,7 @@ protected:
         for (std::size_t i = 0; i <= inputs.size(); ++i) {
             for (; nextSleep < sleeps.size() && sleeps[nextSleep].first == i; ++nextSleep)
                 trace.push_back("sleep " + std::to_string(sleeps[nextSleep].second));
-            if (i < inputs.size())
-                trace.push_back(Describe(inputs[i]));
+            if (i < inputs.size()) trace.push_back(Describe(inputs[i]));
         }
         return trace;
     }
@@ -114,7 +111,8 @@ protected:
     // A move to the screen point, as the trace shows it: in the absolute encoding of the record.
     static std::string MoveTo(POINT screenPoint)
     {
-        const platform::MouseInput move = screen::AbsoluteMove(platform::SimDesktop::kDefaultScreenSize, screenPoint.x, screenPoint.y);
+        const platform::MouseInput move =
+            screen::AbsoluteMove(platform::SimDesktop::kDefaultScreenSize, screenPoint.x, screenPoint.y);
         return Encoded(move.dx, move.dy);
     }
 
@@ -137,27 +135,23 @@ private:
     static std::string Describe(const platform::InputEvent& event)
     {
         const auto* mouse = std::get_if<platform::MouseInput>(&event);
-        if (mouse == nullptr)
-            return "key";
-        if ((mouse->flags & platform::MOUSEEVENTF_ABSOLUTE) != 0)
-            return Encoded(mouse->dx, mouse->dy);
-        if (mouse->flags == platform::MOUSEEVENTF_LEFTDOWN)
-            return "down";
-        if (mouse->flags == platform::MOUSEEVENTF_LEFTUP)
-            return "up";
+        if (mouse == nullptr) return "key";
+        if ((mouse->flags & platform::MOUSEEVENTF_ABSOLUTE) != 0) return Encoded(mouse->dx, mouse->dy);
+        if (mouse->flags == platform::MOUSEEVENTF_LEFTDOWN) return "down";
+        if (mouse->flags == platform::MOUSEEVENTF_LEFTUP) return "up";
         return "button";
     }
 
     void Record(const platform::SimWindowInput& input)
     {
         const auto* mouse = std::get_if<platform::SimMouseButtonEvent>(&input);
-        if (mouse == nullptr || mouse->button != platform::SimMouseButton::Left)
-            return;
+        if (mouse == nullptr || mouse->button != platform::SimMouseButton::Left) return;
         const std::lock_guard lock(m_traceMutex);
         if (mouse->down) {
             const POINT game = site::WindowToGame(mouse->windowPoint, kTableOrigin);
             const bool secondPress = m_lastPress && *m_lastPress == game;
-            m_actions.push_back(site::ActionAt(m_view, game, secondPress ? site::ClickKind::kDouble : site::ClickKind::kSingle));
+            m_actions.push_back(
+                site::ActionAt(m_view, game, secondPress ? site::ClickKind::kDouble : site::ClickKind::kSingle));
             m_lastPress = game;
         }
     }

@@ -83,6 +83,7 @@ TableState PlayersTurn(std::initializer_list<Held> hand, int trump)
 
 TEST(MoveDecisionTest, TheRulesChoiceBecomesTheMoveToClick)
 {
+    // clang-format off
     const struct {
         std::string name;
         TableState state;
@@ -127,6 +128,7 @@ TEST(MoveDecisionTest, TheRulesChoiceBecomesTheMoveToClick)
         {"no playable card gives no move",
          PlayersTurn({{9, S, false}, {10, C, false}}, H), std::nullopt, Card::kSuitNone},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TableState state = c.state;

@@ -50,8 +50,7 @@ public:
 
     ScriptedBoard(const platform::Services& services, Script script)
         : CEuchreBoard(services), m_script(std::move(script))
-    {
-    }
+    {}
     // The script and the records go before the Euchre board's destructor runs: stop the worker here.
     ~ScriptedBoard() override { StopThread(false); }
 
@@ -142,8 +141,7 @@ protected:
     void StartAndAwaitCycles(board::CEuchreBoard& worker, int cycles)
     {
         clock.SetSleepHook([this, &worker, cycles](DWORD) {
-            if (worker.m_nCycleCount >= cycles)
-                m_cycled.Open();
+            if (worker.m_nCycleCount >= cycles) m_cycled.Open();
         });
         worker.StartThread();
         m_cycled.Wait();
@@ -168,8 +166,7 @@ private:
 std::vector<DWORD> Gaps(const std::vector<DWORD>& ticks)
 {
     std::vector<DWORD> gaps;
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        gaps.push_back(ticks[i] - ticks[i - 1]);
+    for (std::size_t i = 1; i < ticks.size(); ++i) gaps.push_back(ticks[i] - ticks[i - 1]);
     return gaps;
 }
 
@@ -180,7 +177,7 @@ TEST_F(WorkerTest, CyclesFollowTwiceTheStepIntervalOrPauseAfterAnOverrun)
         int stepIntervalMs;
         DWORD workMs;  // what reading and deciding take
         int postActionDelayMs;
-        DWORD gapMs;   // from the start of one cycle to the start of the next
+        DWORD gapMs;  // from the start of one cycle to the start of the next
         bool secondReading;
         DWORD startTick = 100000;
     } cases[] = {
@@ -199,8 +196,7 @@ TEST_F(WorkerTest, CyclesFollowTwiceTheStepIntervalOrPauseAfterAnOverrun)
         ScriptedBoard& worker = MakeBoard([&c](ScriptedBoard& self, int cycle) {
             self.Services().clock.Sleep(c.workMs);
             self.m_nPostActionDelay = c.postActionDelayMs;
-            if (cycle == kCycles - 1)
-                self.RequestStop();  // a stop during the last cycle: the cycle still completes
+            if (cycle == kCycles - 1) self.RequestStop();  // a stop during the last cycle: the cycle still completes
         });
         worker.m_nStepInterval = c.stepIntervalMs;
         worker.RunUntilStopRequested();
@@ -222,8 +218,7 @@ TEST_F(WorkerTest, EachCycleTurnsClickingOnAgain)
 {
     ScriptedBoard& worker = MakeBoard([](ScriptedBoard& self, int cycle) {
         self.m_bPlayMoves = false;  // as Show Hint does while the worker runs
-        if (cycle == 1)
-            self.RequestStop();
+        if (cycle == 1) self.RequestStop();
     });
     worker.RunUntilStopRequested();
     EXPECT_EQ(worker.PlayMovesSeen(), (std::vector<bool>{true, true}));
@@ -254,8 +249,7 @@ TEST_F(WorkerTest, AStepIntervalNearTheIntLimitWaitsRatherThanOverrunning)
     std::atomic<DWORD> firstCycleEnd{0};
     clock.SetSleepHook([&](DWORD) {
         if (worker.m_nCycleCount != 1) {
-            if (worker.m_nCycleCount > 1)
-                worker.RequestStop();  // a second cycle came: the test has failed, end it
+            if (worker.m_nCycleCount > 1) worker.RequestStop();  // a second cycle came: the test has failed, end it
             return;
         }
         if (firstCycleEnd == 0)
@@ -298,8 +292,7 @@ TEST_F(WorkerTest, StartingWhileAWorkerRunsOnlyBringsTheGameToTheFront)
     ScriptedBoard& worker = MakeBoard([&](ScriptedBoard& self, int cycle) {
         entered.Open();
         release.Wait();
-        if (cycle == 1)
-            self.RequestStop();
+        if (cycle == 1) self.RequestStop();
     });
     worker.StartThread();
     entered.Wait();
@@ -324,8 +317,7 @@ TEST_F(WorkerTest, StartingWhileAWorkerRunsOnlyBringsTheGameToTheFront)
 TEST_F(WorkerTest, ASignalLeftFromAnEarlierStopDoesNotEndANewWorker)
 {
     ScriptedBoard& worker = MakeBoard([](ScriptedBoard& self, int cycle) {
-        if (cycle == 1)
-            self.RequestStop();
+        if (cycle == 1) self.RequestStop();
     });
     board::g_stopEvent.Set();  // left over: no worker took it
     worker.RunUntilStopRequested();
@@ -421,8 +413,7 @@ TEST_F(WorkerTest, HintsAndTheSupervisorRunBesideTheWorker)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     int cyclesTaken = 0;
     for (int tick = 0; tick < kLeastTicks || !workerPlayedBeside(cyclesTaken); ++tick) {
-        if (std::chrono::steady_clock::now() > deadline)
-            break;
+        if (std::chrono::steady_clock::now() > deadline) break;
         std::this_thread::sleep_for(kGapBetweenTicks);
         // The user-interface thread's timers and buttons.
         worker.m_bPlayMoves = false;  // Show Hint: read and decide, click nothing
@@ -479,8 +470,7 @@ TEST(AutoResetEventTest, AWaitRunsInTheClocksTimeUntilTheSignalOrTheTimeout)
         int sleeps = 0;
         clock.SetSleepHook([&](DWORD delayMs) {
             EXPECT_LE(delayMs, board::AutoResetEvent::kPollSliceMs);
-            if (++sleeps == c.signalAfterSleeps)
-                event.Set();
+            if (++sleeps == c.signalAfterSleeps) event.Set();
         });
         EXPECT_EQ(event.WaitFor(c.timeoutMs, clock), c.signalled) << c.timeoutMs << " ms";
         EXPECT_EQ(clock.TickCount() - 0xFFFFFFF0u, c.waitedMs) << c.timeoutMs << " ms";

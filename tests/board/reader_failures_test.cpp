@@ -89,10 +89,8 @@ TEST_F(ReaderFailuresTest, FailedOrCutCaptureDropsTheGameWindow)
         const auto locked = board.LockBoard();
         RECT rect{0, 0, 0, 0};
         board.GetGameRect(&rect);
-        if (c.fault == Fault::kCutAtTheLeftEdge)
-            rect = RECT{-10, rect.top, 400, rect.bottom};
-        if (c.fault == Fault::kCutAtTheBottomEdge)
-            rect = RECT{rect.left, 1000, rect.right, 1390};
+        if (c.fault == Fault::kCutAtTheLeftEdge) rect = RECT{-10, rect.top, 400, rect.bottom};
+        if (c.fault == Fault::kCutAtTheBottomEdge) rect = RECT{rect.left, 1000, rect.right, 1390};
 
         EXPECT_TRUE(board.ReadTable(&rect));
         EXPECT_EQ(board.GetStatusText(), c.status);

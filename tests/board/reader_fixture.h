@@ -40,8 +40,7 @@ inline site::Slot KindSlot(site::SlotKind kind) { return site::Slot{kind, site::
 inline std::vector<site::HandCard> HandOf(std::initializer_list<site::CardFace> cards, bool playable = true)
 {
     std::vector<site::HandCard> hand;
-    for (const site::CardFace& card : cards)
-        hand.push_back(site::HandCard{card, playable});
+    for (const site::CardFace& card : cards) hand.push_back(site::HandCard{card, playable});
     return hand;
 }
 
@@ -68,9 +67,10 @@ inline void ExpectReadAs(const TableState& state, const site::TableView& view)
         EXPECT_EQ(state.m_hand[i].m_nSuit, shown.card.suit) << "hand card " << i;
         EXPECT_EQ(state.m_hand[i].m_bBright, shown.playable) << "hand card " << i;
     }
-    const std::pair<const Card*, site::Seat> slots[] = {
-        {&state.m_south, site::kSouth}, {&state.m_west, site::kWest}, {&state.m_north, site::kNorth},
-        {&state.m_east, site::kEast}};
+    const std::pair<const Card*, site::Seat> slots[] = {{&state.m_south, site::kSouth},
+                                                        {&state.m_west, site::kWest},
+                                                        {&state.m_north, site::kNorth},
+                                                        {&state.m_east, site::kEast}};
     for (const auto& [card, seat] : slots) {
         const site::Slot& shown = view.slots[seat];
         EXPECT_EQ(card->m_nRank, RankShownBy(shown)) << "slot " << seat;

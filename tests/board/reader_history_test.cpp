@@ -34,8 +34,9 @@ TrickCards ColumnOf(const TableState& state, int column)
 
 void ExpectSameCards(const TrickCards& actual, const TrickCards& expected)
 {
-    for (const auto& [got, want] : {std::pair{&actual.north, &expected.north}, std::pair{&actual.east, &expected.east},
-                                   std::pair{&actual.south, &expected.south}, std::pair{&actual.west, &expected.west}}) {
+    for (const auto& [got, want] :
+         {std::pair{&actual.north, &expected.north}, std::pair{&actual.east, &expected.east},
+          std::pair{&actual.south, &expected.south}, std::pair{&actual.west, &expected.west}}) {
         EXPECT_EQ(got->m_nRank, want->m_nRank);
         EXPECT_EQ(got->m_nSuit, want->m_nSuit);
         EXPECT_EQ(got->m_crTag, want->m_crTag);
@@ -86,8 +87,8 @@ TEST(TrickHistoryTest, RunWithTrumpKnownMovesOnOnlyAfterAFullTrick)
 TEST(TrickHistoryTest, WithoutTrumpTheIndexNeverMovesAndNothingIsKept)
 {
     TableState state = StateAtTrick(0, Card::kSuitNone);
-    for (const auto& [cards, lastFull] : {std::pair{kPartial, false}, std::pair{kFull, false},
-                                          std::pair{kFull, true}, std::pair{kGathered, true}}) {
+    for (const auto& [cards, lastFull] :
+         {std::pair{kPartial, false}, std::pair{kFull, false}, std::pair{kFull, true}, std::pair{kGathered, true}}) {
         EXPECT_FALSE(board::StoreTrick(state, cards, lastFull));
         EXPECT_EQ(state.m_nTrick, 0);
         ExpectSameCards(ColumnOf(state, 0), cards);
@@ -132,12 +133,11 @@ TEST(TrickHistoryTest, NewHandRestartsTheIndexOnlyWhenOurSeatPlays)
     };
     for (const auto& c : cases) {
         TableState state = StateAtTrick(c.trick, Card::kSuitSpades);
-        for (int i = 0; i < c.handSize; ++i)
-            state.m_hand.Add(Face(9 + i % 6, 1 + i % 4));
+        for (int i = 0; i < c.handSize; ++i) state.m_hand.Add(Face(9 + i % 6, 1 + i % 4));
         state.m_south.SetRank(c.southRank);
         board::RestartTrickIndexOnNewHand(state);
-        EXPECT_EQ(state.m_nTrick, c.expected) << "trick " << c.trick << ", " << c.handSize << " cards, south rank "
-                                              << c.southRank;
+        EXPECT_EQ(state.m_nTrick, c.expected)
+            << "trick " << c.trick << ", " << c.handSize << " cards, south rank " << c.southRank;
     }
 }
 
@@ -149,8 +149,7 @@ TEST(TrickHistoryTest, NewHandRightAfterAFullTrickStartsInTheSecondColumn)
     state.m_nTrick = 0;
     board::StoreTrick(state, kFull, false);
     state.m_nTrick = 2;
-    for (int i = 0; i < 5; ++i)
-        state.m_hand.Add(Face(9 + i, Card::kSuitHearts));
+    for (int i = 0; i < 5; ++i) state.m_hand.Add(Face(9 + i, Card::kSuitHearts));
 
     board::RestartTrickIndexOnNewHand(state);
     EXPECT_TRUE(board::StoreTrick(state, kPartial, true));

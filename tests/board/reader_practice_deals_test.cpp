@@ -86,8 +86,7 @@ protected:
         // The board only ever presses and releases at one point: each release is a click.
         params.inputHandler = [this](const platform::SimWindowInput& input) {
             const auto* mouse = std::get_if<platform::SimMouseButtonEvent>(&input);
-            if (mouse == nullptr || mouse->down || mouse->button != platform::SimMouseButton::Left)
-                return;
+            if (mouse == nullptr || mouse->down || mouse->button != platform::SimMouseButton::Left) return;
             const std::lock_guard lock(m_mutex);
             const POINT game = site::WindowToGame(mouse->windowPoint, kTableOrigin);
             const SiteAction action = site::ActionAt(m_engine->View(), game, site::ClickKind::kSingle);
@@ -128,17 +127,17 @@ protected:
             EXPECT_EQ(board.m_ptOrderUpAnchor, (POINT{60, 95}));
             EXPECT_EQ(site::ActionAt(view, OrderUpMove(board.m_ptOrderUpAnchor).m_ptClick, site::ClickKind::kSingle),
                       SiteAction::Of(SiteAction::Kind::kOrderUp));
-            EXPECT_EQ(site::ActionAt(view, FirstRoundPassMove(board.m_ptOrderUpAnchor).m_ptClick,
-                                     site::ClickKind::kSingle),
-                      SiteAction::Of(SiteAction::Kind::kPass));
+            EXPECT_EQ(
+                site::ActionAt(view, FirstRoundPassMove(board.m_ptOrderUpAnchor).m_ptClick, site::ClickKind::kSingle),
+                SiteAction::Of(SiteAction::Kind::kPass));
         }
         // The cards read can be played where they were read.
         if (!view.orderUpPanel && !view.nameTrump.shown) {
             for (int i = 0; i < state.m_hand.GetSize(); ++i) {
-                if (!view.hand[static_cast<std::size_t>(i)].playable)
-                    continue;
+                if (!view.hand[static_cast<std::size_t>(i)].playable) continue;
                 const POINT click = HandCardMove(i, state.m_hand[i].m_pt).m_ptClick;
-                EXPECT_EQ(site::ActionAt(view, click, site::ClickKind::kDouble), SiteAction::PlayCard(i)) << "card " << i;
+                EXPECT_EQ(site::ActionAt(view, click, site::ClickKind::kDouble), SiteAction::PlayCard(i))
+                    << "card " << i;
             }
         }
         if (view.nameTrump.shown) {
@@ -158,8 +157,7 @@ protected:
                 const auto& [present, point] = suits[suit];
                 EXPECT_EQ(state.*present, view.nameTrump.offered[suit]) << "suit " << suit;
                 if (view.nameTrump.offered[suit]) {
-                    EXPECT_EQ(site::ActionAt(view, state.*point, site::ClickKind::kSingle),
-                              SiteAction::NameSuit(suit));
+                    EXPECT_EQ(site::ActionAt(view, state.*point, site::ClickKind::kSingle), SiteAction::NameSuit(suit));
                 }
             }
         }
@@ -198,10 +196,8 @@ protected:
                 SCOPED_TRACE("box " + std::to_string(static_cast<int>(view.box)));
                 boxesSeen.insert(view.box);
                 ExpectBoxAnswered(view);
-                if (HasFailure())
-                    return;
-                if (site::ClosesByItself(view.box))
-                    Tick();
+                if (HasFailure()) return;
+                if (site::ClosesByItself(view.box)) Tick();
                 continue;
             }
             if (!Engine().AwaitingSouth()) {
@@ -211,8 +207,7 @@ protected:
             SCOPED_TRACE("game " + std::to_string(Engine().GameNumber()) + ", deal " +
                          std::to_string(Engine().DealNumber()) + ", decision " + std::to_string(decisions));
             ExpectDecisionRead(view);
-            if (HasFailure())
-                return;
+            if (HasFailure()) return;
             ++decisions;
             ASSERT_TRUE(Engine().Apply(policy.Choose(view)));
         }

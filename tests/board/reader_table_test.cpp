@@ -42,8 +42,12 @@ TEST_F(TableReaderTest, ReadsEveryKindOfScreenAsTheSiteShowsIt)
 {
     site::TableView fan = PlayingScreen();
     fan.handLayout = site::HandLayout::kFan;
-    fan.hand = HandOf({{9, site::kClubs}, {10, site::kClubs}, {11, site::kClubs}, {12, site::kClubs},
-                       {13, site::kClubs}, {14, site::kClubs}});
+    fan.hand = HandOf({{9, site::kClubs},
+                       {10, site::kClubs},
+                       {11, site::kClubs},
+                       {12, site::kClubs},
+                       {13, site::kClubs},
+                       {14, site::kClubs}});
     fan.discardStrip = false;
 
     site::TableView greyed = PlayingScreen();
@@ -53,8 +57,12 @@ TEST_F(TableReaderTest, ReadsEveryKindOfScreenAsTheSiteShowsIt)
     greyed.hand = HandOf({{12, site::kSpades}, {14, site::kDiamonds}}, false);
 
     site::TableView spreadSix = PlayingScreen();
-    spreadSix.hand = HandOf({{9, site::kDiamonds}, {10, site::kHearts}, {11, site::kSpades}, {12, site::kClubs},
-                             {13, site::kDiamonds}, {14, site::kHearts}});
+    spreadSix.hand = HandOf({{9, site::kDiamonds},
+                             {10, site::kHearts},
+                             {11, site::kSpades},
+                             {12, site::kClubs},
+                             {13, site::kDiamonds},
+                             {14, site::kHearts}});
     spreadSix.discardStrip = false;
 
     const struct {
@@ -126,10 +134,8 @@ TEST_F(TableReaderTest, DiscardPhaseIsOurFaceDownCardWithoutTheStrip)
         bool strip;
         bool discardPhase;
     } cases[] = {
-        {KindSlot(SlotKind::kBack), false, true},
-        {KindSlot(SlotKind::kBack), true, false},
-        {FaceSlot(9, site::kHearts), false, false},
-        {KindSlot(SlotKind::kGreyed), false, false},
+        {KindSlot(SlotKind::kBack), false, true},   {KindSlot(SlotKind::kBack), true, false},
+        {FaceSlot(9, site::kHearts), false, false}, {KindSlot(SlotKind::kGreyed), false, false},
         {KindSlot(SlotKind::kEmpty), false, false},
     };
     for (const auto& c : cases) {
@@ -162,10 +168,8 @@ TouchUp PhantomBackAt(int x)
         const POINT offset = site::GameToWindow(site::CaptureToGame(POINT{0, 0}), site::kDefaultTableOrigin);
         const platform::Image corner = platform::LoadBitmapResource(static_cast<int>(board::IDB_CARD_BACK));
         for (int y = 0; y < corner.height; ++y)
-            for (int dx = 0; dx < corner.width; ++dx)
-                page.At(offset.x + x + dx, offset.y + 280 + y) = corner.At(dx, y);
-        for (const int row : {285, 286})
-            page.At(offset.x + x, offset.y + row) = platform::PixelFromColor(RGB(0, 0, 0));
+            for (int dx = 0; dx < corner.width; ++dx) page.At(offset.x + x + dx, offset.y + 280 + y) = corner.At(dx, y);
+        for (const int row : {285, 286}) page.At(offset.x + x, offset.y + row) = platform::PixelFromColor(RGB(0, 0, 0));
     };
 }
 
@@ -184,8 +188,8 @@ TEST_F(TableReaderTest, OrderUpPanelResetsAndReadsTheTurnedUpCardAsPlayed)
 {
     site::TableView view;
     view.orderUpPanel = true;
-    view.hand = HandOf({{9, site::kSpades}, {10, site::kSpades}, {11, site::kSpades}, {12, site::kSpades},
-                        {13, site::kSpades}});
+    view.hand = HandOf(
+        {{9, site::kSpades}, {10, site::kSpades}, {11, site::kSpades}, {12, site::kSpades}, {13, site::kSpades}});
     view.slots[site::kSouth] = FaceSlot(14, site::kHearts);
     board.m_state.m_nTrump = site::kClubs;
     board.m_state.m_nTrick = 3;

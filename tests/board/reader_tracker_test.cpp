@@ -27,8 +27,7 @@ CardFace West(int t) { return CardFace{9 + t, site::kHearts}; }
 std::vector<site::HandCard> HandFrom(int first)
 {
     std::vector<site::HandCard> hand;
-    for (int t = first; t < 5; ++t)
-        hand.push_back(site::HandCard{Ours(t), true});
+    for (int t = first; t < 5; ++t) hand.push_back(site::HandCard{Ours(t), true});
     return hand;
 }
 
@@ -77,8 +76,7 @@ void ExpectPlayedThrough(const TableState& state, int last)
 {
     std::set<std::pair<int, int>> played;
     for (int t = 0; t <= last; ++t)
-        for (const CardFace& card : {Ours(t), North(t), East(t), West(t)})
-            played.insert({card.rank, card.suit});
+        for (const CardFace& card : {Ours(t), North(t), East(t), West(t)}) played.insert({card.rank, card.suit});
     for (int rank = 9; rank <= 14; ++rank)
         for (int suit = 1; suit <= 4; ++suit)
             EXPECT_EQ(state.m_bUnplayed[rank - 9][suit - 1] == FALSE, played.count({rank, suit}) == 1)
@@ -101,13 +99,19 @@ TEST_F(TrackerTest, FiveTricksFillFiveColumnsAndTheNextTableWrapsToTheFirst)
         ASSERT_TRUE(Read(OurTurn(t)));
         EXPECT_EQ(board.m_state.m_nTrick, t);
         ExpectReadAs(board.m_state, OurTurn(t));
-        ExpectColumn(board.m_state, t, {{North(t).rank, North(t).suit}, {East(t).rank, East(t).suit},
-                                        {Card::kRankBack, t == 0 ? 0 : Ours(t - 1).suit}, {0, 0}});
+        ExpectColumn(board.m_state, t,
+                     {{North(t).rank, North(t).suit},
+                      {East(t).rank, East(t).suit},
+                      {Card::kRankBack, t == 0 ? 0 : Ours(t - 1).suit},
+                      {0, 0}});
 
         ASSERT_TRUE(Read(FullTrick(t)));
         EXPECT_EQ(board.m_state.m_nTrick, t);
-        ExpectColumn(board.m_state, t, {{North(t).rank, North(t).suit}, {East(t).rank, East(t).suit},
-                                        {Ours(t).rank, Ours(t).suit}, {West(t).rank, West(t).suit}});
+        ExpectColumn(board.m_state, t,
+                     {{North(t).rank, North(t).suit},
+                      {East(t).rank, East(t).suit},
+                      {Ours(t).rank, Ours(t).suit},
+                      {West(t).rank, West(t).suit}});
         ExpectPlayedThrough(board.m_state, t);
         EXPECT_EQ(board.m_stateFullTrick.m_nTrick, t) << "the full trick is copied";
         EXPECT_EQ(board.m_stateFullTrick.m_south.m_nRank, Ours(t).rank);
@@ -123,8 +127,11 @@ TEST_F(TrackerTest, FiveTricksFillFiveColumnsAndTheNextTableWrapsToTheFirst)
     ASSERT_TRUE(Read(TableWithTrump()));
     EXPECT_EQ(board.m_state.m_nTrick, 0);
     ExpectColumn(board.m_state, 0, {{0, 0}, {0, 0}, {Card::kRankNone, Ours(4).suit}, {0, 0}});
-    ExpectColumn(board.m_state, 4, {{North(4).rank, North(4).suit}, {East(4).rank, East(4).suit},
-                                    {Ours(4).rank, Ours(4).suit}, {West(4).rank, West(4).suit}});
+    ExpectColumn(board.m_state, 4,
+                 {{North(4).rank, North(4).suit},
+                  {East(4).rank, East(4).suit},
+                  {Ours(4).rank, Ours(4).suit},
+                  {West(4).rank, West(4).suit}});
     ExpectPlayedThrough(board.m_state, -1);
     EXPECT_EQ(board.m_stateKept.m_nTrick, 0);
     EXPECT_EQ(board.m_stateFullTrick.m_nTrick, 4) << "an empty table is no full trick";

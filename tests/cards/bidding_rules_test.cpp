@@ -35,6 +35,7 @@ TEST(BiddingRulesTest, HandStatistics)
         BOOL right;
         BOOL left;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"9S", "JS JC AS KH KD", 2, 1, 2, TRUE, TRUE},
         {"9S", "JC TS QS KS AD", 3, 1, 1, FALSE, TRUE},
@@ -43,6 +44,7 @@ TEST(BiddingRulesTest, HandStatistics)
         {"TC", "JD JH 9S 9H 9D", 0, 0, 0, FALSE, FALSE},
         {"TC", "", 0, 0, 0, FALSE, FALSE},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.upCard) + ": " + c.hand);
         const TableState state = FirstRound(c.upCard, c.hand);
@@ -72,6 +74,7 @@ TEST(BiddingRulesTest, TrumpStrengthCountsBowersAndTheSuitAboveTheNine)
         int suit;
         int strength;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"JH JD 9H AS TH", H, 3},
         {"JH JD 9H AS TH", D, 2},
@@ -80,6 +83,7 @@ TEST(BiddingRulesTest, TrumpStrengthCountsBowersAndTheSuitAboveTheNine)
         {"9C TC QC KC AC", C, 4},
         {"", S, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hand) + " suit " + std::to_string(c.suit));
         TableState state;

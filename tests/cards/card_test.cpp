@@ -197,8 +197,7 @@ TEST(CardTest, Beats)
 
 TEST(CardTest, AnyCardBeatsASlotWithoutAFace)
 {
-    for (int rank : {Card::kRankUnset, Card::kRankBack, Card::kRankGreyed, Card::kRankNone,
-                     Card::kRankPlainYellow}) {
+    for (int rank : {Card::kRankUnset, Card::kRankBack, Card::kRankGreyed, Card::kRankNone, Card::kRankPlainYellow}) {
         for (int trump : {kNoTrump, D, H, S, C}) {
             SCOPED_TRACE(std::to_string(rank) + " trump " + std::to_string(trump));
             // The faceless card carries the trump suit, the nine is plain: still the nine wins.

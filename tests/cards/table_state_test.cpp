@@ -36,9 +36,8 @@ constexpr int kTrackedCards = TableState::kTrackedRanks * TableState::kSuits;
 
 std::vector<bool> Flags(const TableState& state)
 {
-    return {state.m_bOrderUpPanel,  state.m_bDiscardPhase,  state.m_bNameTrumpPanel,
-            state.m_bPassPresent,   state.m_bSpadesPresent, state.m_bClubsPresent,
-            state.m_bHeartsPresent, state.m_bDiamondsPresent};
+    return {state.m_bOrderUpPanel,  state.m_bDiscardPhase, state.m_bNameTrumpPanel, state.m_bPassPresent,
+            state.m_bSpadesPresent, state.m_bClubsPresent, state.m_bHeartsPresent,  state.m_bDiamondsPresent};
 }
 
 // A state with a non-default value in every field.

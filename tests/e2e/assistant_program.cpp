@@ -41,8 +41,7 @@ AssistantProgram::AssistantProgram(const std::filesystem::path& program, const P
         .environment = {"QT_QPA_PLATFORM=xcb", "QT_ENABLE_HIGHDPI_SCALING=0"},
         .outputFile = folder / "assistant-output.txt",
     });
-    if (!m_process->Started())
-        m_problem = "cannot start " + placed.string();
+    if (!m_process->Started()) m_problem = "cannot start " + placed.string();
 }
 
 }  // namespace e2e

@@ -14,8 +14,7 @@ std::optional<RECT> AssistantWindow::FindButton(const std::vector<int>& faceIds)
 {
     RECT windowRect;
     const platform::Image capture = m_user.CaptureWindow(m_window, windowRect);
-    if (capture.Empty())
-        return std::nullopt;
+    if (capture.Empty()) return std::nullopt;
     for (int id : faceIds) {
         const platform::Image face = platform::LoadBitmapResource(id);
         if (const std::optional<POINT> at = FindPicture(capture, face)) {
@@ -31,8 +30,7 @@ std::optional<POINT> AssistantWindow::AwaitButton(const std::vector<int>& faceId
                                                   std::chrono::milliseconds timeout) const
 {
     std::optional<RECT> button;
-    if (!WaitUntil([&] { return (button = FindButton(faceIds)).has_value(); }, timeout))
-        return std::nullopt;
+    if (!WaitUntil([&] { return (button = FindButton(faceIds)).has_value(); }, timeout)) return std::nullopt;
     return POINT{(button->left + button->right) / 2, (button->top + button->bottom) / 2};
 }
 
@@ -42,11 +40,9 @@ std::optional<ButtonPress> AssistantWindow::PressButtonUntil(const std::vector<i
     constexpr int kAttempts = 3;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         const std::optional<POINT> middle = AwaitButton(pressFaces, kButtonTimeout);
-        if (!middle || !ClickAt(*middle, gameRect))
-            return std::nullopt;
+        if (!middle || !ClickAt(*middle, gameRect)) return std::nullopt;
         const auto pressedAt = std::chrono::steady_clock::now();
-        if (AwaitButton(awaitFaces, kButtonChangeTimeout))
-            return ButtonPress{pressedAt, attempt};
+        if (AwaitButton(awaitFaces, kButtonChangeTimeout)) return ButtonPress{pressedAt, attempt};
     }
     return std::nullopt;
 }

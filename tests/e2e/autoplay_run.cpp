@@ -27,16 +27,13 @@ std::string AwaitGamesLogged(GameTable& table, AssistantProgram& assistant, cons
     int progress = 0;
     auto lastProgress = start;
     for (;;) {
-        if (!table.Running())
-            return "the game table ended during play";
-        if (!assistant.Running())
-            return "the assistant ended during play";
+        if (!table.Running()) return "the game table ended during play";
+        if (!assistant.Running()) return "the assistant ended during play";
         const std::string log = table.LogText();
         const SiteLogVerdict verdict = JudgeSiteLog(log, LogState::kStillWritten);
         if (!verdict.faults.empty())
             return "play stopped at the first fault in the site's log: " + verdict.faults.front();
-        if (verdict.games >= plan.games)
-            return {};
+        if (verdict.games >= plan.games) return {};
         const auto now = std::chrono::steady_clock::now();
         if (verdict.decisions + verdict.games != progress) {
             progress = verdict.decisions + verdict.games;
@@ -61,23 +58,19 @@ AutoplayOutcome PlayGames(ScreenUser& user, GameTable& table, const AutoplayPlan
         outcome.problem = std::move(problem);
         return outcome;
     };
-    if (!table.Started())
-        return fail("the game table could not be started");
+    if (!table.Started()) return fail("the game table could not be started");
     std::unique_ptr<AssistantProgram> assistant;
     StartedRun run = StartRun(user, table.WindowTitle(), [&] {
         assistant = std::make_unique<AssistantProgram>(plan.assistantProgram, plan.options, plan.folder);
         return assistant->Problem();
     });
-    if (assistant)
-        outcome.assistantOutput = assistant->Output();
-    if (!run.problem.empty())
-        return fail(std::move(run.problem));
+    if (assistant) outcome.assistantOutput = assistant->Output();
+    if (!run.problem.empty()) return fail(std::move(run.problem));
     AssistantWindow& window = *run.assistant;
 
     std::string problem = AwaitGamesLogged(table, *assistant, plan);
     outcome.assistantOutput = assistant->Output();
-    if (!problem.empty())
-        return fail(std::move(problem));
+    if (!problem.empty()) return fail(std::move(problem));
     // The site logs a game's end before it shows the box that the program counts.
     const int mostCount = plan.games + kCountMargin;
     WaitUntil([&] { return window.ReadCounters(mostCount).games.value_or(0) >= plan.games; }, kCountTimeout);

@@ -26,8 +26,7 @@ std::optional<int> MatchingCount(const platform::Image& capture, POINT boardAt, 
 {
     const POINT areaAt{boardAt.x + area.left, boardAt.y + area.top};
     for (std::size_t count = 0; count < paintedAreas.size(); ++count) {
-        if (PictureAt(capture, paintedAreas[count], areaAt))
-            return static_cast<int>(count);
+        if (PictureAt(capture, paintedAreas[count], areaAt)) return static_cast<int>(count);
     }
     return std::nullopt;
 }
@@ -38,8 +37,7 @@ BoardCounters::BoardCounters()
     : m_board(ServicesOver(m_desktop)),
       m_background(platform::LoadBitmapResource(kBoardBackgroundId)),
       m_backgroundTop(Crop(m_background, RECT{0, 0, m_background.width, kBoardTopRows}))
-{
-}
+{}
 
 void BoardCounters::PaintCountsUpTo(int mostCount)
 {
@@ -59,8 +57,7 @@ void BoardCounters::PaintCountsUpTo(int mostCount)
 BoardCounts BoardCounters::Read(const platform::Image& capture, int mostCount)
 {
     const std::optional<POINT> found = FindPicture(capture, m_backgroundTop);
-    if (!found)
-        return {};
+    if (!found) return {};
     PaintCountsUpTo(mostCount);
     const auto counts = static_cast<std::size_t>(mostCount) + 1;
     return BoardCounts{MatchingCount(capture, *found, board::kGamesTextRect, {m_gamesAreas.data(), counts}),

@@ -36,8 +36,8 @@ private:
     platform::SimDesktop m_desktop;
     board::CEuchreBoard m_board;
     ui::QtTextPainter m_textPainter;
-    platform::Image m_background;     // the board's background picture
-    platform::Image m_backgroundTop;  // its top rows, which nothing is painted over: they locate the board
+    platform::Image m_background;               // the board's background picture
+    platform::Image m_backgroundTop;            // its top rows, which nothing is painted over: they locate the board
     std::vector<platform::Image> m_gamesAreas;  // the games counter's area painted with count i
     std::vector<platform::Image> m_wonAreas;    // the same for the wins counter
 };

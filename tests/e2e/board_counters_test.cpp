@@ -32,8 +32,7 @@ platform::Image WindowShowing(int games, int won)
     const platform::Image paint = board.OnPaint(kBoardSize, textPainter);
     platform::Image window = platform::FilledImage(kBoardSize.cx + 10, kBoardSize.cy + 60, kFrameColour);
     for (int y = 0; y < paint.height; ++y)
-        for (int x = 0; x < paint.width; ++x)
-            window.At(kBoardInWindow.x + x, kBoardInWindow.y + y) = paint.At(x, y);
+        for (int x = 0; x < paint.width; ++x) window.At(kBoardInWindow.x + x, kBoardInWindow.y + y) = paint.At(x, y);
     return window;
 }
 

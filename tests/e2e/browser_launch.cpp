@@ -18,11 +18,12 @@ void WriteFirefoxProfile(const std::filesystem::path& profile)
 {
     std::filesystem::create_directories(profile);
     std::ofstream prefs(profile / "user.js");
-    for (const char* pref : {R"("browser.aboutwelcome.enabled", false)", R"("browser.shell.checkDefaultBrowser", false)",
-                             R"("browser.startup.homepage_override.mstone", "ignore")",
-                             R"("datareporting.policy.dataSubmissionPolicyBypassNotification", true)",
-                             R"("toolkit.telemetry.reportingpolicy.firstRun", false)",
-                             R"("app.update.disabledForTesting", true)", R"("browser.sessionstore.resume_from_crash", false)"}) {
+    for (const char* pref :
+         {R"("browser.aboutwelcome.enabled", false)", R"("browser.shell.checkDefaultBrowser", false)",
+          R"("browser.startup.homepage_override.mstone", "ignore")",
+          R"("datareporting.policy.dataSubmissionPolicyBypassNotification", true)",
+          R"("toolkit.telemetry.reportingpolicy.firstRun", false)", R"("app.update.disabledForTesting", true)",
+          R"("browser.sessionstore.resume_from_crash", false)"}) {
         prefs << "user_pref(" << pref << ");\n";
     }
 }

@@ -4,17 +4,18 @@
 
 namespace e2e {
 
-BrowserTable::BrowserTable(const std::filesystem::path& server, const PracticeTableSettings& settings,
-                           Browser browser, const std::filesystem::path& folder)
+BrowserTable::BrowserTable(const std::filesystem::path& server, const PracticeTableSettings& settings, Browser browser,
+                           const std::filesystem::path& folder)
     : m_kind(browser),
       m_logFile(folder / "site-log.jsonl"),
       m_server(ProgramStart{
           .program = server,
-          .arguments = [&] {
-              std::vector<std::string> arguments = TableArguments(settings, m_logFile);
-              arguments.insert(arguments.end(), {"--port", "0"});
-              return arguments;
-          }(),
+          .arguments =
+              [&] {
+                  std::vector<std::string> arguments = TableArguments(settings, m_logFile);
+                  arguments.insert(arguments.end(), {"--port", "0"});
+                  return arguments;
+              }(),
           .environment = {"QT_QPA_PLATFORM=offscreen"},
           .outputFile = folder / "server-output.txt",
       })

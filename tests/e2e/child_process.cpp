@@ -31,8 +31,7 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overr
         const bool overridden = std::any_of(overrides.begin(), overrides.end(), [&](const std::string& setting) {
             return VariableName(setting) == VariableName(text);
         });
-        if (!overridden)
-            entries.emplace_back(text);
+        if (!overridden) entries.emplace_back(text);
     }
     entries.insert(entries.end(), overrides.begin(), overrides.end());
     return entries;
@@ -41,8 +40,7 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overr
 std::vector<char*> PointersTo(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
+    for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
 }
@@ -76,8 +74,7 @@ ChildProcess::ChildProcess(const ProgramStart& start) : m_outputFile(start.outpu
 
 ChildProcess::~ChildProcess()
 {
-    if (m_pid <= 0)
-        return;
+    if (m_pid <= 0) return;
     kill(-m_pid, SIGTERM);
     if (!AwaitEnd(kEndTimeout)) {
         kill(-m_pid, SIGKILL);
@@ -89,8 +86,7 @@ ChildProcess::~ChildProcess()
 
 bool ChildProcess::Running()
 {
-    if (m_pid <= 0 || m_ended)
-        return false;
+    if (m_pid <= 0 || m_ended) return false;
     m_ended = waitpid(m_pid, nullptr, WNOHANG) == m_pid;
     return !m_ended;
 }
@@ -99,8 +95,7 @@ bool ChildProcess::AwaitEnd(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (Running()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(kPollInterval);
     }
     return true;

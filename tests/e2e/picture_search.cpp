@@ -10,8 +10,7 @@ bool ChannelsNear(std::uint32_t a, std::uint32_t b, int tolerance)
 {
     for (int shift : {0, 8, 16}) {
         const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-        if (std::abs(difference) > tolerance)
-            return false;
+        if (std::abs(difference) > tolerance) return false;
     }
     return true;
 }
@@ -25,8 +24,7 @@ bool PictureAt(const platform::Image& capture, const platform::Image& picture, P
         return false;
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
-            if (!ChannelsNear(capture.At(at.x + x, at.y + y), picture.At(x, y), tolerance))
-                return false;
+            if (!ChannelsNear(capture.At(at.x + x, at.y + y), picture.At(x, y), tolerance)) return false;
     return true;
 }
 
@@ -34,8 +32,7 @@ std::optional<POINT> FindPicture(const platform::Image& capture, const platform:
 {
     for (int y = 0; y + picture.height <= capture.height; ++y)
         for (int x = 0; x + picture.width <= capture.width; ++x)
-            if (PictureAt(capture, picture, POINT{x, y}, tolerance))
-                return POINT{x, y};
+            if (PictureAt(capture, picture, POINT{x, y}, tolerance)) return POINT{x, y};
     return std::nullopt;
 }
 
@@ -50,10 +47,8 @@ platform::Image Crop(const platform::Image& image, const RECT& rect)
     part.height = bottom - top;
     part.pixels.reserve(static_cast<std::size_t>(part.width) * part.height);
     for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            part.pixels.push_back(image.At(x, y));
-    if (part.Empty())
-        return {};
+        for (int x = left; x < right; ++x) part.pixels.push_back(image.At(x, y));
+    if (part.Empty()) return {};
     return part;
 }
 

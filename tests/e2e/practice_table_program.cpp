@@ -25,15 +25,16 @@ ProgramStart StartOf(const std::filesystem::path& program, const PracticeTableSe
 
 std::vector<std::string> TableArguments(const PracticeTableSettings& settings, const std::filesystem::path& logFile)
 {
-    return {"--seed",     std::to_string(settings.seed),         "--pace-ms", std::to_string(settings.paceMs),
-            "--trick-ms", std::to_string(settings.trickShowMs), "--box-ms",  std::to_string(settings.boxTimeoutMs),
+    return {"--seed",     std::to_string(settings.seed),
+            "--pace-ms",  std::to_string(settings.paceMs),
+            "--trick-ms", std::to_string(settings.trickShowMs),
+            "--box-ms",   std::to_string(settings.boxTimeoutMs),
             "--log",      logFile.string()};
 }
 
 PracticeTableProgram::PracticeTableProgram(const std::filesystem::path& program, const PracticeTableSettings& settings,
                                            const std::filesystem::path& folder)
     : m_logFile(folder / "site-log.jsonl"), m_process(StartOf(program, settings, folder))
-{
-}
+{}
 
 }  // namespace e2e

@@ -16,8 +16,7 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(kPollInterval);
     }
     return true;
@@ -53,8 +52,7 @@ std::optional<HWND> ScreenUser::AwaitWindow(const std::string& titlePart, std::c
 std::optional<RECT> ScreenUser::WindowRect(HWND window) const
 {
     std::optional<RECT> rect = m_desktop->WindowRect(window);
-    if (rect && (rect->Width() <= 0 || rect->Height() <= 0))
-        return std::nullopt;
+    if (rect && (rect->Width() <= 0 || rect->Height() <= 0)) return std::nullopt;
     return rect;
 }
 
@@ -62,8 +60,7 @@ platform::Image ScreenUser::CaptureWindow(HWND window, RECT& where) const
 {
     const std::optional<RECT> rect = WindowRect(window);
     platform::Image capture;
-    if (!rect || !m_desktop->Capture(*rect, capture))
-        return {};
+    if (!rect || !m_desktop->Capture(*rect, capture)) return {};
     where = *rect;
     return capture;
 }

@@ -28,8 +28,7 @@ struct LoggedCard {
 
 std::optional<LoggedCard> CardOf(const QJsonValue& value)
 {
-    if (!value.isObject())
-        return std::nullopt;
+    if (!value.isObject()) return std::nullopt;
     return LoggedCard{value["rank"].toInt(), value["suit"].toInt()};
 }
 
@@ -53,10 +52,8 @@ std::optional<LoggedCard> LedCard(const QJsonObject& decision)
     std::optional<LoggedCard> led;
     for (const char* seat : {"east", "north", "west"}) {
         const std::optional<LoggedCard> card = CardOf(decision[seat]);
-        if (!card)
-            break;
-        if (IsFace(card))
-            led = card;
+        if (!card) break;
+        if (IsFace(card)) led = card;
     }
     return led;
 }
@@ -84,8 +81,7 @@ class DecisionJudge {
 public:
     explicit DecisionJudge(const QJsonObject& decision)
         : m_decision(decision), m_action(decision["action"].toObject()), m_hand(HandOf(decision))
-    {
-    }
+    {}
 
     std::vector<std::string> Faults()
     {
@@ -106,8 +102,7 @@ public:
 private:
     void Expect(bool holds, const std::string& fault)
     {
-        if (!holds)
-            m_faults.push_back(fault);
+        if (!holds) m_faults.push_back(fault);
     }
 
     bool SouthShowsFaceDown() const
@@ -120,8 +115,7 @@ private:
     const HandCard* PlayedCard() const
     {
         const std::optional<LoggedCard> played = CardOf(m_action["card"]);
-        if (!played)
-            return nullptr;
+        if (!played) return nullptr;
         const auto held =
             std::find_if(m_hand.begin(), m_hand.end(), [&](const HandCard& card) { return card.card == *played; });
         return held != m_hand.end() ? &*held : nullptr;
@@ -238,8 +232,7 @@ SiteLogVerdict JudgeSiteLog(std::string_view logText, LogState state)
             verdict.won += entry["won"].toBool() ? 1 : 0;
         } else if (type == "decision") {
             ++verdict.decisions;
-            for (const std::string& what : DecisionJudge(entry).Faults())
-                fault(what);
+            for (const std::string& what : DecisionJudge(entry).Faults()) fault(what);
         } else if (type == "ignored_click") {
             ++verdict.ignoredClicks;
             // A single click on a hand card is the first half of a double click when the card's
@@ -248,11 +241,9 @@ SiteLogVerdict JudgeSiteLog(std::string_view logText, LogState state)
             // before the next double click plays it.
             const std::optional<LoggedCard> onCard = SingleClickCard(entry);
             std::size_t after = i + 1;
-            while (onCard && after < lines.size() && SingleClickCard(lines[after].second) == onCard)
-                ++after;
+            while (onCard && after < lines.size() && SingleClickCard(lines[after].second) == onCard) ++after;
             verdict.clickPending = onCard && after == lines.size();
-            if (verdict.clickPending && state == LogState::kStillWritten)
-                continue;
+            if (verdict.clickPending && state == LogState::kStillWritten) continue;
             if (!onCard || after == lines.size() || !IsPlayOf(lines[after].second, *onCard))
                 fault("the site ignored a click that was not the first half of a double click on a card");
         } else {

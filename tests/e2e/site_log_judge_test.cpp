@@ -44,16 +44,14 @@ std::string Replaced(std::string line, const std::string& from, const std::strin
 {
     const std::size_t at = line.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        line.replace(at, from.size(), to);
+    if (at != std::string::npos) line.replace(at, from.size(), to);
     return line;
 }
 
 std::string LogOf(const std::vector<std::string>& lines)
 {
     std::string log;
-    for (const std::string& line : lines)
-        log += line + '\n';
+    for (const std::string& line : lines) log += line + '\n';
     return log;
 }
 
@@ -103,7 +101,7 @@ struct PlantedFault {
 
 void PrintTo(const PlantedFault& fault, std::ostream* out) { *out << fault.name; }
 
-class SiteLogJudgeFaults : public ::testing::TestWithParam<PlantedFault> { };
+class SiteLogJudgeFaults : public ::testing::TestWithParam<PlantedFault> {};
 
 TEST_P(SiteLogJudgeFaults, AreFound)
 {

@@ -73,11 +73,9 @@ bool WhenProgramClickSequenceOver(Display* display, const RECT& gameRect, const 
     for (;;) {
         {
             const ServerGrab alone(display);
-            if (ProgramClickSequenceOver(display, gameRect) && act())
-                return true;
+            if (ProgramClickSequenceOver(display, gameRect) && act()) return true;
         }
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(kClearPoll);
     }
 }
@@ -110,8 +108,7 @@ std::optional<POINT> PointerPosition(platform::x11::XConnection& connection)
 bool MovePointerTo(POINT screenPoint)
 {
     const std::unique_ptr<platform::x11::XConnection> connection = platform::x11::XConnection::Open("");
-    if (!connection)
-        return false;
+    if (!connection) return false;
     MovePointer(connection->display(), screenPoint);
     XSync(connection->display(), False);
     return true;
@@ -120,8 +117,7 @@ bool MovePointerTo(POINT screenPoint)
 bool ClickAt(POINT screenPoint, const RECT& gameRect)
 {
     const std::unique_ptr<platform::x11::XConnection> connection = platform::x11::XConnection::Open("");
-    if (!connection)
-        return false;
+    if (!connection) return false;
     Display* display = connection->display();
     return WhenProgramClickSequenceOver(display, gameRect, [&] {
         MovePointer(display, screenPoint);
@@ -135,8 +131,7 @@ bool ClickAt(POINT screenPoint, const RECT& gameRect)
 HeldButton::HeldButton(POINT screenPoint, const RECT& gameRect)
     : m_connection(platform::x11::XConnection::Open("")), m_gameRect(gameRect)
 {
-    if (!m_connection)
-        return;
+    if (!m_connection) return;
     Display* display = m_connection->display();
     m_held = WhenProgramClickSequenceOver(display, m_gameRect, [&] {
         MovePointer(display, screenPoint);
@@ -152,8 +147,7 @@ HeldButton::HeldButton(POINT screenPoint, const RECT& gameRect)
 
 HeldButton::~HeldButton()
 {
-    if (!m_held)
-        return;
+    if (!m_held) return;
     Display* display = m_connection->display();
     if (!ReleasedByProgram()) {
         XTestFakeButtonEvent(display, kPrimaryButton, False, CurrentTime);
@@ -182,8 +176,7 @@ void HeldButton::ReadEvents()
     while (XPending(display) > 0) {
         XEvent event{};
         XNextEvent(display, &event);
-        if (event.type == ButtonRelease && event.xbutton.button == kPrimaryButton)
-            m_releasedByProgram = true;
+        if (event.type == ButtonRelease && event.xbutton.button == kPrimaryButton) m_releasedByProgram = true;
     }
 }
 

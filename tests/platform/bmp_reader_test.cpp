@@ -69,7 +69,8 @@ TEST(BmpReaderTest, DecodesEveryLayout)
         const Image image = DecodeBmp(MakeBmp(kRows, c.bitsPerPixel, c.topDown));
         ASSERT_EQ(image.width, 3) << c.bitsPerPixel << " " << c.topDown;
         ASSERT_EQ(image.height, 2);
-        EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000001}))
+        EXPECT_EQ(image.pixels,
+                  (std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000001}))
             << c.bitsPerPixel << " " << c.topDown;
     }
 }

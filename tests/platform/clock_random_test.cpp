@@ -77,8 +77,8 @@ TEST(ScaledClockTest, RunsFasterThanRealTimeAndWraps)
 
 TEST(ScaledClockTest, RefusesASpeedThatIsNotPositive)
 {
-    for (const double speed : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::infinity()}) {
+    for (const double speed :
+         {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_THROW(ScaledClock{speed}, std::invalid_argument) << speed;
     }
 }

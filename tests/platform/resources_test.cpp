@@ -32,6 +32,7 @@ TEST(ResourceTableTest, FindsEmbeddedPicturesById)
 
 TEST(ResourceTableTest, FindsEmbeddedTextsById)
 {
+    // clang-format off
     const struct {
         int id;
         std::string_view text;
@@ -41,6 +42,7 @@ TEST(ResourceTableTest, FindsEmbeddedTextsById)
         {510, ""},
         {505, ""},  // missing
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(FindString(TestResources(), c.id), c.text) << c.id;
     }

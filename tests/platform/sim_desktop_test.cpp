@@ -82,8 +82,8 @@ TEST_F(SimDesktopTest, AMinimisedWindowIsNeitherRaisedNorActivated)
 TEST_F(SimDesktopTest, CaptureComposesWindowsBottomToTopWithBlackOffScreen)
 {
     desktop.AddWindow(Solid({10, 10, 50, 50}, kRed));
-    desktop.AddWindow(Solid({30, 30, 70, 70}, kBlue));          // covers part of the red one
-    desktop.AddWindow(Solid({90, 70, 130, 110}, kGreen));       // reaches past the bottom-right corner
+    desktop.AddWindow(Solid({30, 30, 70, 70}, kBlue));     // covers part of the red one
+    desktop.AddWindow(Solid({90, 70, 130, 110}, kGreen));  // reaches past the bottom-right corner
     const HWND hidden = desktop.AddWindow(Solid({0, 0, 100, 80}, kBlack));
     desktop.ShowWindow(hidden, false);
     const HWND minimized = desktop.AddWindow(Solid({0, 0, 100, 80}, kBlack));
@@ -95,6 +95,7 @@ TEST_F(SimDesktopTest, CaptureComposesWindowsBottomToTopWithBlackOffScreen)
     ASSERT_EQ(capture.width, 120);
     ASSERT_EQ(capture.height, 100);
 
+    // clang-format off
     const struct {
         POINT point;
         COLORREF expected;
@@ -104,6 +105,7 @@ TEST_F(SimDesktopTest, CaptureComposesWindowsBottomToTopWithBlackOffScreen)
         {{100, 79}, kBlack}, {{99, 80}, kBlack},  {{-1, 0}, kBlack},     {{0, -1}, kBlack},  {{-10, -10}, kBlack},
         {{0, 0}, kDesk},     {{109, 89}, kBlack},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(ScreenAt(capture, captured, c.point), c.expected) << "at " << c.point.x << "," << c.point.y;
     }
@@ -124,6 +126,7 @@ TEST_F(SimDesktopTest, PainterDrawsInWindowCoordinatesAndChildrenClipToParentCli
     const RECT captured{0, 0, 100, 80};
     Image capture;
     ASSERT_TRUE(desktop.Capture(captured, capture));
+    // clang-format off
     const struct {
         POINT point;
         COLORREF expected;
@@ -133,6 +136,7 @@ TEST_F(SimDesktopTest, PainterDrawsInWindowCoordinatesAndChildrenClipToParentCli
         {{32, 43}, kBlue},  {{33, 40}, kRed},   // right frame of the parent clips the child
         {{36, 40}, kDesk},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(ScreenAt(capture, captured, c.point), c.expected) << "at " << c.point.x << "," << c.point.y;
     }
@@ -227,15 +231,16 @@ TEST_F(SimDesktopTest, WindowFromPointFindsTheDeepestShownWindow)
     SimWindowParams framed = Solid({10, 10, 60, 60}, kBlue);
     framed.clientInsets = RECT{5, 5, 5, 5};
     const HWND front = desktop.AddWindow(framed);
-    const HWND child = desktop.AddChildWindow(front, Solid({0, 0, 30, 30}, kGreen));      // screen 15..45
-    const HWND grandchild = desktop.AddChildWindow(child, Solid({10, 10, 20, 20}, kRed)); // screen 25..35
-    const HWND hiddenChild = desktop.AddChildWindow(front, Solid({30, 30, 40, 40}, kRed)); // screen 45..55
+    const HWND child = desktop.AddChildWindow(front, Solid({0, 0, 30, 30}, kGreen));        // screen 15..45
+    const HWND grandchild = desktop.AddChildWindow(child, Solid({10, 10, 20, 20}, kRed));   // screen 25..35
+    const HWND hiddenChild = desktop.AddChildWindow(front, Solid({30, 30, 40, 40}, kRed));  // screen 45..55
     desktop.ShowWindow(hiddenChild, false);
     const HWND minimizedTop = desktop.AddWindow(Solid({70, 0, 100, 30}, kGreen));
     desktop.SetMinimized(minimizedTop, true);
     const HWND hiddenTop = desktop.AddWindow(Solid({0, 60, 30, 80}, kGreen));
     desktop.ShowWindow(hiddenTop, false);
 
+    // clang-format off
     const struct {
         POINT point;
         HWND expected;
@@ -246,6 +251,7 @@ TEST_F(SimDesktopTest, WindowFromPointFindsTheDeepestShownWindow)
         {{75, 10}, back},       // the minimised window is skipped
         {{10, 70}, back},       // the hidden window is skipped
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(desktop.WindowFromPoint(c.point), c.expected) << "at " << c.point.x << "," << c.point.y;
     }

@@ -62,9 +62,9 @@ TEST_F(SimInputTest, MovesStayOnTheScreen)
     } cases[] = {
         {{70000, 80000, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE}, {1919, 1079}},  // right of and below the screen
         {{-5, -5, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE}, {0, 0}},
-        {{33, 59, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE}, {0, 0}},              // short of one pixel's step
+        {{33, 59, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE}, {0, 0}},  // short of one pixel's step
         {{34, 60, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE}, {1, 1}},
-        {{-3000, 20, MOUSEEVENTF_MOVE}, {0, 21}},                                 // relative, from (1, 1)
+        {{-3000, 20, MOUSEEVENTF_MOVE}, {0, 21}},  // relative, from (1, 1)
         {{5000, 5000, MOUSEEVENTF_MOVE}, {1919, 1079}},
     };
     for (const auto& c : cases) {
@@ -215,8 +215,7 @@ TEST_F(SimInputTest, HandlersMayCallBackIntoTheDesktop)
     self = desktop.AddWindow(params);
     desktop.SendInput(Button(MOUSEEVENTF_LEFTDOWN));
     EXPECT_EQ(desktop.WindowRect(self), (RECT{100, 100, 150, 150}));
-    EXPECT_EQ(desktop.InputLog(),
-              (std::vector<InputEvent>{Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP)}));
+    EXPECT_EQ(desktop.InputLog(), (std::vector<InputEvent>{Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP)}));
 }
 
 TEST_F(SimInputTest, InputCaptureAndWindowChangesMayRunOnSeveralThreads)

@@ -35,8 +35,7 @@ TEST(CxImageTest, CreateDescribesAZeroFilledImage)
     EXPECT_EQ(header->sizeImage, 48u);
     EXPECT_EQ(header->xPelsPerMeter, 3780);
     for (int row = 0; row < 3; ++row)
-        for (int i = 0; i < 16; ++i)
-            EXPECT_EQ(image.GetRowBits(row)[i], 0);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(image.GetRowBits(row)[i], 0);
 }
 
 TEST(CxImageTest, RefusedSizesLeaveTheImageEmptyWithTheReason)

@@ -23,8 +23,7 @@ CExtBitmap SixColours()
     const COLORREF colours[2][3] = {{kRed, RGB(0, 255, 0), RGB(0, 0, 255)},
                                     {RGB(10, 20, 30), RGB(200, 100, 50), RGB(1, 2, 3)}};
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x)
-            picture.At(x, y) = platform::PixelFromColor(colours[y][x]);
+        for (int x = 0; x < 3; ++x) picture.At(x, y) = platform::PixelFromColor(colours[y][x]);
     CExtBitmap bitmap;
     EXPECT_TRUE(bitmap.Attach(picture));
     return bitmap;
@@ -55,8 +54,7 @@ TEST(ExtBitmapTest, PixelsReadTopDownWithZeroOutside)
         {0, -1, 0},
         {0, 2, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(bitmap.GetPixel(c.x, c.y), c.expected) << c.x << "," << c.y;
+    for (const auto& c : cases) EXPECT_EQ(bitmap.GetPixel(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
 TEST(ExtBitmapTest, AnEmptyPictureHasNoPixelsAndMatchesNothing)
@@ -85,11 +83,11 @@ TEST(ExtBitmapTest, AttachingReplacesThePicture)
 std::vector<std::uint8_t> TwoByTwoBmp()
 {
     std::vector<std::uint8_t> file = {
-        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                  // file header
-        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,  // info header ...
-        16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0,  // bottom row: blue, white, padding
-        0, 0, 0xFF, 0, 0xFF, 0, 0, 0,        // top row: red, green, padding
+        'B',  'M', 70,   0,    0,    0,    0, 0, 0, 0, 54, 0, 0, 0,                     // file header
+        40,   0,   0,    0,    2,    0,    0, 0, 2, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,  // info header ...
+        16,   0,   0,    0,    0,    0,    0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0,
+        0xFF, 0,   0,    0xFF, 0xFF, 0xFF, 0, 0,  // bottom row: blue, white, padding
+        0,    0,   0xFF, 0,    0xFF, 0,    0, 0,  // top row: red, green, padding
     };
     return file;
 }
@@ -238,9 +236,9 @@ protected:
     {
         // A pattern painted over the whole screen, so each captured pixel tells where it came from.
         desktop.SetScreenSize(SIZE{200, 150});
-        desktop.AddWindow(screen_test::WindowParams("Pattern", RECT{0, 0, 200, 150}, kBlack, [](platform::Image& canvas) {
-            canvas = screen_test::Pattern(canvas.width, canvas.height);
-        }));
+        desktop.AddWindow(screen_test::WindowParams(
+            "Pattern", RECT{0, 0, 200, 150}, kBlack,
+            [](platform::Image& canvas) { canvas = screen_test::Pattern(canvas.width, canvas.height); }));
     }
 
     platform::SimDesktop desktop;

@@ -33,8 +33,7 @@ public:
     {
         static constexpr std::uint32_t kBases[] = {0x336699, 0x3A6C90, 0xF0F0F0, 0x000000, 0xFF0000};
         const std::uint32_t base = kBases[Between(0, 4)];
-        if (Between(0, 3) == 0)
-            return base;
+        if (Between(0, 3) == 0) return base;
         std::uint32_t pixel = 0;
         for (int shift = 0; shift <= 16; shift += 8) {
             const int channel = static_cast<int>((base >> shift) & 0xFF) + Between(-40, 40);
@@ -46,8 +45,7 @@ public:
     platform::Image Picture(int width, int height)
     {
         platform::Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-        for (std::uint32_t& pixel : image.pixels)
-            pixel = Pixel();
+        for (std::uint32_t& pixel : image.pixels) pixel = Pixel();
         return image;
     }
 
@@ -64,10 +62,8 @@ public:
                 const int cy = top + y;
                 const bool inside = cx >= 0 && cy >= 0 && cx < capture.width && cy < capture.height;
                 std::uint32_t pixel = inside ? capture.At(cx, cy) : 0;
-                if (Between(0, 9) == 0)
-                    pixel ^= static_cast<std::uint32_t>(Between(0, 31)) << (8 * Between(0, 2));
-                if (key && Between(0, 7) == 0)
-                    pixel = *key;
+                if (Between(0, 9) == 0) pixel ^= static_cast<std::uint32_t>(Between(0, 31)) << (8 * Between(0, 2));
+                if (key && Between(0, 7) == 0) pixel = *key;
                 piece.At(x, y) = pixel;
             }
         }
@@ -93,8 +89,7 @@ std::optional<POINT> PlainFindTemplate(const platform::Image& area, const platfo
                                               static_cast<int>((t >> shift) & 0xFF)) <= tolerance;
                 }
             }
-            if (all)
-                return POINT{x + templ.width / 2, y + templ.height / 2};
+            if (all) return POINT{x + templ.width / 2, y + templ.height / 2};
         }
     }
     return std::nullopt;
@@ -136,9 +131,8 @@ TEST(FastMatchers, GiveThePlainDefinitionsAnswerEverywhere)
         for (const ScanArea& area : areas) {
             const std::optional<POINT> plain = FirstPositionWhere(
                 area, [&](int x, int y) { return picture.MatchAt(capture, x, y, keyColor, tolerance); });
-            ASSERT_EQ(matcher.FindFirst(capture, area), plain)
-                << "rows " << area.rowFirst << ".." << area.rowLast << ", columns " << area.colFirst << ".."
-                << area.colLast;
+            ASSERT_EQ(matcher.FindFirst(capture, area), plain) << "rows " << area.rowFirst << ".." << area.rowLast
+                                                               << ", columns " << area.colFirst << ".." << area.colLast;
         }
 
         const int channelTolerance = kChannelTolerances[seed % std::size(kChannelTolerances)];

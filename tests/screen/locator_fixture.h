@@ -38,8 +38,7 @@ protected:
     int PhaseThatFinds()
     {
         for (int search = 0; search < 6; ++search)
-            if (gameScreen.Locate())
-                return Phase();
+            if (gameScreen.Locate()) return Phase();
         return 0;
     }
 

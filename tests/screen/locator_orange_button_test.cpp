@@ -18,7 +18,7 @@ using platform::MouseInput;
 constexpr RECT kGameRect{100, 50, 1100, 800};
 constexpr POINT kCornerTopLeft{200, 300};
 constexpr POINT kOrigin{206, 306};
-constexpr POINT kEdgeTopLeft{230, 320};    // the button edge's hit is (233, 331)
+constexpr POINT kEdgeTopLeft{230, 320};  // the button edge's hit is (233, 331)
 constexpr POINT kEdgeHit{233, 331};
 constexpr POINT kUserCursor{5, 7};
 
@@ -79,11 +79,13 @@ TEST_P(OrangeButtonClickTest, ClicksInsideTheButtonAndPutsTheCursorBack)
     EXPECT_EQ(gameScreen.GetMatchTolerance(), 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(RandomPoints, OrangeButtonClickTest,
                          ::testing::Values(ClickCase{0, 0, {244, 325}},          // top-left corner
                                            ClickCase{111, 26, {355, 351}},       // bottom-right corner
                                            ClickCase{112, 27, {244, 325}},       // the values wrap
                                            ClickCase{32767, 32767, {244 + 32767 % 112, 325 + 32767 % 27}}));
+// clang-format on
 
 TEST_F(OrangeButtonTest, WithoutClickOnlyReports)
 {

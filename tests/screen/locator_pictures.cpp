@@ -42,8 +42,7 @@ platform::Image TableCornerPicture()
         Set(picture, 0, y, kPaleYellow);
         Set(picture, 1, y, kBlack);
         if (y % 4 == 2)
-            for (int x = 2; x < 13; ++x)
-                Set(picture, x, y, kGreenLine);
+            for (int x = 2; x < 13; ++x) Set(picture, x, y, kGreenLine);
     }
     return picture;
 }
@@ -61,8 +60,7 @@ platform::Image ButtonEdgeAltPicture()
 {
     platform::Image picture = Solid(8, 23, kAltButtonYellow);
     for (int y = 0; y < 23; ++y)
-        for (int x = 0; x < 2; ++x)
-            Set(picture, x, y, kAltEdgeOrange);
+        for (int x = 0; x < 2; ++x) Set(picture, x, y, kAltEdgeOrange);
     return picture;
 }
 
@@ -76,8 +74,7 @@ platform::Image HelpBadgePicture()
     platform::Image picture = Solid(11, 11, kBadgeYellow);
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 11; ++x)
-            if (kMark[y][x] == '#')
-                Set(picture, x, y, kBadgeMark);
+            if (kMark[y][x] == '#') Set(picture, x, y, kBadgeMark);
     return picture;
 }
 
@@ -85,16 +82,11 @@ screen::PictureLoader AnchorLoader()
 {
     return [](int resourceId) {
         switch (resourceId) {
-        case screen::kTableCornerPicture:
-            return TableCornerPicture();
-        case screen::kButtonEdgePicture:
-            return ButtonEdgePicture();
-        case screen::kButtonEdgeAltPicture:
-            return ButtonEdgeAltPicture();
-        case screen::kHelpBadgePicture:
-            return HelpBadgePicture();
-        default:
-            return platform::Image{};
+        case screen::kTableCornerPicture: return TableCornerPicture();
+        case screen::kButtonEdgePicture: return ButtonEdgePicture();
+        case screen::kButtonEdgeAltPicture: return ButtonEdgeAltPicture();
+        case screen::kHelpBadgePicture: return HelpBadgePicture();
+        default: return platform::Image{};
         }
     };
 }
@@ -114,9 +106,8 @@ platform::Image Shifted(const platform::Image& picture, ChannelShift shift)
 
 TablePage& TablePage::Stamp(const platform::Image& picture, POINT topLeft)
 {
-    m_steps.push_back([picture, topLeft](platform::Image& canvas) {
-        screen_test::Paste(canvas, picture, topLeft.x, topLeft.y);
-    });
+    m_steps.push_back(
+        [picture, topLeft](platform::Image& canvas) { screen_test::Paste(canvas, picture, topLeft.x, topLeft.y); });
     return *this;
 }
 
@@ -154,8 +145,7 @@ POINT TablePage::Button(const platform::Image& picture, POINT edgeTopLeft, const
 
 void TablePage::Paint(platform::Image& canvas) const
 {
-    for (const auto& step : m_steps)
-        step(canvas);
+    for (const auto& step : m_steps) step(canvas);
 }
 
 platform::SimPainter TablePage::Painter() const
@@ -165,8 +155,7 @@ platform::SimPainter TablePage::Painter() const
 
 std::optional<RECT> RecordingDesktop::WindowRect(HWND window) const
 {
-    if (window != kNoWindow && window == m_failingRect)
-        return std::nullopt;
+    if (window != kNoWindow && window == m_failingRect) return std::nullopt;
     return m_sim.WindowRect(window);
 }
 
@@ -176,8 +165,7 @@ bool RecordingDesktop::Capture(const RECT& screenRect, platform::Image& out) con
     return m_sim.Capture(screenRect, out);
 }
 
-platform::SimWindowParams GameWindowParams(RECT rect, const TablePage& page, std::string className,
-                                           std::string title)
+platform::SimWindowParams GameWindowParams(RECT rect, const TablePage& page, std::string className, std::string title)
 {
     platform::SimWindowParams params;
     params.title = std::move(title);

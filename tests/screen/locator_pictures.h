@@ -43,10 +43,10 @@ platform::Image Shifted(const platform::Image& picture, ChannelShift shift);
 
 // The pieces of a box's button beside an edge hit (the edge picture's centre) at `hit`.
 struct ButtonParts {
-    int labelPixels = 90;            // near-black pixels in the label area
+    int labelPixels = 90;  // near-black pixels in the label area
     COLORREF labelColor = RGB(33, 33, 33);
-    int orangeBelow = 22;            // orange pixels of the edge under the hit
-    int orangeAbove = 0;             // orange pixels of the edge over the hit
+    int orangeBelow = 22;  // orange pixels of the edge under the hit
+    int orangeAbove = 0;   // orange pixels of the edge over the hit
     COLORREF orangeColor = RGB(255, 150, 0);
 };
 

@@ -24,8 +24,8 @@ TEST(SearchPhases, RotateThroughSixAreasAndTrackAfterAHit)
         bool originFound;
         int next;
     };
-    const Case cases[] = {{0, false, 1}, {1, false, 2}, {5, false, 6}, {6, false, 1}, {7, false, 1},
-                          {0, true, 7},  {3, true, 7},  {7, true, 7}};
+    const Case cases[] = {{0, false, 1}, {1, false, 2}, {5, false, 6}, {6, false, 1},
+                          {7, false, 1}, {0, true, 7},  {3, true, 7},  {7, true, 7}};
     for (const Case& c : cases)
         EXPECT_EQ(screen::NextSearchPhase(c.lastPhase, c.originFound), c.next)
             << "after " << c.lastPhase << (c.originFound ? " with" : " without") << " the origin";
@@ -39,13 +39,14 @@ TEST(SearchPhases, AreasCoverTheWindowWithHalvesRoundedDown)
     };
     const SIZE window{1001, 751};
     const POINT lastHit{300, 200};
+    // clang-format off
     const Case cases[] = {
         {1, RECT{0, 0, 500, 375}},      {2, RECT{500, 0, 1001, 375}},  {3, RECT{0, 375, 500, 751}},
         {4, RECT{500, 375, 1001, 751}}, {5, RECT{470, 0, 530, 751}},   {6, RECT{0, 345, 1001, 405}},
         {7, RECT{275, 175, 325, 225}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(screen::SearchArea(c.phase, window, lastHit), c.area) << "phase " << c.phase;
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(screen::SearchArea(c.phase, window, lastHit), c.area) << "phase " << c.phase;
 }
 
 constexpr RECT kGameRect{100, 50, 1100, 800};  // 1000 x 750: the centre is window point (500, 375)
@@ -68,6 +69,7 @@ TEST_P(RotationTest, FindsTheCornerInTheFirstAreaThatHoldsIt)
     EXPECT_EQ(gameScreen.GetMatchTolerance(), 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Placements, RotationTest,
                          ::testing::Values(PlacementCase{{0, 0}, 1},          // top-left corner
                                            PlacementCase{{488, 363}, 1},      // up to the centre point
@@ -77,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, RotationTest,
                                            PlacementCase{{495, 100}, 5},      // across the centre column
                                            PlacementCase{{494, 369}, 5},      // across both centre lines
                                            PlacementCase{{800, 370}, 6}));    // across the centre row
+// clang-format on
 
 TEST_F(LocatorTest, SixFailuresSearchPhasesOneToSixThenOneAgain)
 {
@@ -254,9 +257,7 @@ TEST_P(ButtonAreaEdgeTest, CountsOnlyInsideTheArea)
     ButtonParts parts{90, kGrey, 22, 0};
     COLORREF probeColor = kGrey;
     switch (GetParam().area) {
-    case ButtonArea::kLabel:
-        parts.labelPixels = 49;
-        break;
+    case ButtonArea::kLabel: parts.labelPixels = 49; break;
     case ButtonArea::kOrangeBelow:
         parts.orangeBelow = 9;
         probeColor = kOrange;

@@ -23,9 +23,9 @@ constexpr COLORREF kLabel = RGB(33, 33, 33);
 
 struct PartCase {
     const char* what;
-    bool fromHelpBadge;     // else from the table corner
-    POINT edgeFromOrigin;   // top-left corner of the button edge picture (7 x 23)
-    bool orangeAbove;       // else below the hit
+    bool fromHelpBadge;    // else from the table corner
+    POINT edgeFromOrigin;  // top-left corner of the button edge picture (7 x 23)
+    bool orangeAbove;      // else below the hit
 };
 
 const PartCase kCases[] = {
@@ -62,8 +62,6 @@ TEST_P(SnapshotPartTest, TheOrangeButtonAtTheFarEdgesOfItsSearchIsSeen)
 }
 
 INSTANTIATE_TEST_SUITE_P(FarEdges, SnapshotPartTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<PartCase>& info) {
-                             return std::to_string(info.index);
-                         });
+                         [](const ::testing::TestParamInfo<PartCase>& info) { return std::to_string(info.index); });
 
 }  // namespace

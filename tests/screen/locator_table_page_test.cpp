@@ -13,16 +13,15 @@ using locator_test::LocatorTest;
 using locator_test::TablePage;
 
 struct Placement {
-    RECT window;         // on the 1920 x 1080 screen
-    POINT tableOrigin;   // window point
+    RECT window;        // on the 1920 x 1080 screen
+    POINT tableOrigin;  // window point
 };
 
 // A table page anywhere on the screen is found within one rotation and tracked from then on.
 void ExpectFoundWithinARotationThenTracked(screen::GameScreen& gameScreen, POINT origin)
 {
     int searches = 1;
-    while (!gameScreen.Locate() && searches < 6)
-        ++searches;
+    while (!gameScreen.Locate() && searches < 6) ++searches;
     ASSERT_EQ(gameScreen.GetOrigin(), origin) << "not found within one rotation";
     for (int update = 0; update < 3; ++update) {
         EXPECT_TRUE(gameScreen.Locate());

@@ -53,8 +53,7 @@ TEST_P(ZoomResetTest, ResetsABrowserInFrontThreeSecondsAfterTheChange)
     gameScreen.Locate();
     EXPECT_TRUE(gameScreen.IsZoomResetPending()) << "armed by the first game window";
     clock.Advance(GetParam().elapsedMs);
-    if (GetParam().inFront)
-        sim.SetForegroundWindow(game);
+    if (GetParam().inFront) sim.SetForegroundWindow(game);
 
     gameScreen.Locate();
     EXPECT_EQ(sim.InputLog(), GetParam().keys ? kCtrlZero : std::vector<InputEvent>{});

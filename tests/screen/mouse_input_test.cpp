@@ -82,7 +82,7 @@ TEST(MouseInputTest, AbsolutePositionsScaleToTheScreen)
         {SIZE{1920, 1080}, POINT{0, 0}, POINT{0, 0}},
         {SIZE{1920, 1080}, POINT{1919, 1079}, POINT{65535, 65535}},
         {SIZE{1920, 1080}, POINT{960, 540}, POINT{32784, 32797}},
-        {SIZE{1920, 900}, POINT{1, 899}, POINT{34, 65534}},  // the last row need not give 65535
+        {SIZE{1920, 900}, POINT{1, 899}, POINT{34, 65534}},      // the last row need not give 65535
         {SIZE{1920, 1080}, POINT{1920, -1}, POINT{65569, -60}},  // off the screen: beyond the range
         {SIZE{1, 1}, POINT{0, 0}, POINT{0, 0}},                  // a one-pixel screen divides by nothing
     };
@@ -112,8 +112,7 @@ protected:
     void FlushInput()
     {
         const std::vector<platform::InputEvent> log = desktop.InputLog();
-        for (; traced < log.size(); ++traced)
-            trace.push_back(Describe(std::get<MouseInput>(log[traced])));
+        for (; traced < log.size(); ++traced) trace.push_back(Describe(std::get<MouseInput>(log[traced])));
     }
 
     static std::string Describe(const MouseInput& input)
@@ -126,20 +125,19 @@ protected:
         const struct {
             DWORD flag;
             const char* name;
-        } names[] = {{kLeftDown, "left down"},     {kLeftUp, "left up"},         {kRightDown, "right down"},
-                     {kRightUp, "right up"},       {kMiddleDown, "middle down"}, {kMiddleUp, "middle up"}};
+        } names[] = {{kLeftDown, "left down"}, {kLeftUp, "left up"},         {kRightDown, "right down"},
+                     {kRightUp, "right up"},   {kMiddleDown, "middle down"}, {kMiddleUp, "middle up"}};
         for (const auto& name : names)
-            if (input.flags == name.flag)
-                return name.name;
+            if (input.flags == name.flag) return name.name;
         return "other";
     }
 
     std::vector<std::string> Run(RECT rect, int button, bool restoreCursor, bool doubleClick, DWORD beforeRestoreMs,
                                  DWORD afterMoveMs, bool expectedResult = true)
     {
-        EXPECT_EQ(ClickInRectEx(services, window, rect, button, restoreCursor, doubleClick, beforeRestoreMs,
-                                afterMoveMs),
-                  expectedResult);
+        EXPECT_EQ(
+            ClickInRectEx(services, window, rect, button, restoreCursor, doubleClick, beforeRestoreMs, afterMoveMs),
+            expectedResult);
         FlushInput();
         return trace;
     }
@@ -151,8 +149,7 @@ protected:
     std::vector<platform::SimMouseButtonEvent> received;
     HWND window = desktop.AddWindow(screen_test::WindowParams(
         "Game", RECT{100, 200, 900, 800}, RGB(255, 255, 255), {}, [this](const platform::SimWindowInput& input) {
-            if (const auto* button = std::get_if<platform::SimMouseButtonEvent>(&input))
-                received.push_back(*button);
+            if (const auto* button = std::get_if<platform::SimMouseButtonEvent>(&input)) received.push_back(*button);
         }));
     std::vector<std::string> trace;
     std::size_t traced = 0;
@@ -212,6 +209,7 @@ TEST_F(ClickInRectTest, TheRandomPointStaysInsideTheRightAndBottomEdges)
 
 TEST_F(ClickInRectTest, ButtonNumbersFollowTheSwapSettingExceptTheMiddle)
 {
+    // clang-format off
     const struct {
         bool swapped;
         int button;
@@ -221,6 +219,7 @@ TEST_F(ClickInRectTest, ButtonNumbersFollowTheSwapSettingExceptTheMiddle)
         {false, kMiddleButton, {kMiddleDown, kMiddleUp}}, {true, kLeftButton, {kRightDown, kRightUp}},
         {true, kRightButton, {kLeftDown, kLeftUp}},     {true, kMiddleButton, {kMiddleDown, kMiddleUp}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         desktop.ClearInputLog();
         desktop.SetButtonsSwapped(c.swapped);

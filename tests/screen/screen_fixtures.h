@@ -15,9 +15,9 @@ namespace screen_test {
 // A width x height picture of one colour.
 inline platform::Image Solid(int width, int height, COLORREF color)
 {
-    return platform::Image{width, height,
-                           std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height,
-                                                      platform::PixelFromColor(color))};
+    return platform::Image{
+        width, height,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, platform::PixelFromColor(color))};
 }
 
 // Paints the rectangle (right and bottom excluded) of the picture, clipped to it.

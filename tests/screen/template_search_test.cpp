@@ -74,6 +74,7 @@ TEST(FindTemplateTest, NoMatchOrNoPictureLeavesTheResultAlone)
 TEST(FindTemplateTest, EveryChannelMustLieWithinTheTolerance)
 {
     const COLORREF base = RGB(100, 150, 200);
+    // clang-format off
     const struct {
         COLORREF changed;
         int tolerance;
@@ -84,6 +85,7 @@ TEST(FindTemplateTest, EveryChannelMustLieWithinTheTolerance)
         {RGB(100, 150, 225), 25, true},  {RGB(100, 150, 226), 25, false}, {RGB(100, 150, 200), 0, true},
         {RGB(100, 150, 201), 0, false},  {RGB(125, 175, 175), 25, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const platform::Image templ = Solid(3, 2, base);
         platform::Image area = templ;
@@ -106,7 +108,7 @@ TEST(CountColorPixelsTest, ChannelBoundsAreIncludedWithoutWrapping)
         {RGB(33, 33, 33), 5, RGB(39, 33, 33), false},
         {RGB(33, 33, 33), 5, RGB(33, 27, 33), false},
         {RGB(33, 33, 33), 5, RGB(33, 33, 39), false},
-        {RGB(2, 253, 0), 5, RGB(0, 255, 0), true},    // near 0 and 255
+        {RGB(2, 253, 0), 5, RGB(0, 255, 0), true},     // near 0 and 255
         {RGB(0, 0, 0), 5, RGB(255, 255, 255), false},  // no byte wrap-around
         {RGB(255, 150, 0), 35, RGB(220, 185, 35), true},
         {RGB(255, 150, 0), 35, RGB(219, 150, 0), false},

@@ -29,8 +29,7 @@ TEST_F(WindowGeometryTest, TheTopLevelAncestor)
         {"no window", kNoWindow, kNoWindow},
         {"the desktop", desktop.DesktopWindow(), desktop.DesktopWindow()},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(GetTopLevelAncestor(desktop, c.window), c.expected) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(GetTopLevelAncestor(desktop, c.window), c.expected) << c.what;
 }
 
 TEST_F(WindowGeometryTest, WindowPointsCountFromTheOuterTopLeftCorner)

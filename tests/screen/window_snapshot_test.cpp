@@ -48,7 +48,7 @@ TEST_F(WindowSnapshotTest, TheSnapshotShowsCoveringWindowsAndBlackOffTheScreen)
     platform::Image snapshot;
     SnapshotWindow(desktop, window, snapshot);
     ASSERT_EQ(snapshot.width, 101);
-    EXPECT_EQ(ColorAt(snapshot, 9, 19), RGB(0, 0, 0));   // screen (-1, -1)
+    EXPECT_EQ(ColorAt(snapshot, 9, 19), RGB(0, 0, 0));  // screen (-1, -1)
     EXPECT_EQ(snapshot.At(10, 20), Pattern(11, 21).At(10, 20));
     EXPECT_EQ(ColorAt(snapshot, 50, 60), RGB(0, 255, 0));  // screen (40, 40)
 }

@@ -9,11 +9,9 @@
 
 namespace soak {
 
-ClickCatcher::ClickCatcher(Layer layer, const RECT& screenRect)
-    : m_connection(platform::x11::XConnection::Open(""))
+ClickCatcher::ClickCatcher(Layer layer, const RECT& screenRect) : m_connection(platform::x11::XConnection::Open(""))
 {
-    if (!m_connection)
-        return;
+    if (!m_connection) return;
     Display* display = m_connection->display();
     XSetWindowAttributes attributes{};
     attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
@@ -42,16 +40,14 @@ ClickCatcher::ClickCatcher(Layer layer, const RECT& screenRect)
 
 ClickCatcher::~ClickCatcher()
 {
-    if (m_window == None)
-        return;
+    if (m_window == None) return;
     XDestroyWindow(m_connection->display(), m_window);
     XSync(m_connection->display(), False);
 }
 
 bool ClickCatcher::ComeToFrontOver(const RECT& screenRect, const RECT& gameRect)
 {
-    if (m_window == None)
-        return false;
+    if (m_window == None) return false;
     Display* display = m_connection->display();
     return e2e::BetweenProgramClickSequences(*m_connection, gameRect, [&] {
         XMoveResizeWindow(display, m_window, screenRect.left, screenRect.top, static_cast<unsigned>(screenRect.Width()),
@@ -72,14 +68,12 @@ bool ClickCatcher::ComeToFrontOver(const RECT& screenRect, const RECT& gameRect)
 
 int ClickCatcher::Presses()
 {
-    if (m_window == None)
-        return 0;
+    if (m_window == None) return 0;
     Display* display = m_connection->display();
     while (XPending(display) > 0) {
         XEvent event{};
         XNextEvent(display, &event);
-        if (event.type == ButtonPress && event.xbutton.button == Button1)
-            ++m_presses;
+        if (event.type == ButtonPress && event.xbutton.button == Button1) ++m_presses;
     }
     return m_presses;
 }

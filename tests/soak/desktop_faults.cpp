@@ -17,15 +17,12 @@ bool RunXdotool(const std::vector<std::string>& arguments)
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
-    for (std::string& argument : argv)
-        pointers.push_back(argument.data());
+    for (std::string& argument : argv) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, pointers.data(), environ) != 0)
-        return false;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, pointers.data(), environ) != 0) return false;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
-        return false;
+    if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

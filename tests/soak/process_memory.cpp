@@ -12,8 +12,7 @@ std::optional<long> ResidentKilobytes(pid_t pid)
     while (status >> name) {
         if (name == "VmRSS:") {
             long kilobytes = 0;
-            if (status >> kilobytes)
-                return kilobytes;
+            if (status >> kilobytes) return kilobytes;
             return std::nullopt;
         }
         status.ignore(4096, '\n');

@@ -62,20 +62,21 @@ void SoakSession::MoveGameWindow()
 {
     const std::optional<RECT> was = TableRect();
     const int before = Decisions();
-    const bool moved = MoveWindow(m_tableWindow, NextTablePlace()) && e2e::WaitUntil([&] {
-        const std::optional<RECT> now = TableRect();
-        return now && was && (now->left != was->left || now->top != was->top);
-    }, kWindowStateTimeout);
-    if (!moved)
-        return Problem("the driver could not move the game window");
+    const bool moved = MoveWindow(m_tableWindow, NextTablePlace()) &&
+                       e2e::WaitUntil(
+                           [&] {
+                               const std::optional<RECT> now = TableRect();
+                               return now && was && (now->left != was->left || now->top != was->top);
+                           },
+                           kWindowStateTimeout);
+    if (!moved) return Problem("the driver could not move the game window");
     ExpectResume("move the game window", Clock::now(), before, kResumeBound);
 }
 
 void SoakSession::CoverGameWindow()
 {
     const std::optional<RECT> table = TableRect();
-    if (!table)
-        return Problem("the game window has gone before it was covered");
+    if (!table) return Problem("the game window has gone before it was covered");
     ClickCatcher cover(ClickCatcher::Layer::kOverWindow, CoverStartRect());
     const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
     const auto tableInFront = [&] { return m_desktop->WindowFromPoint(middle) == m_tableWindow; };
@@ -86,19 +87,16 @@ void SoakSession::CoverGameWindow()
         return Problem("the keep-in-front tick did not bring the covered game window back to the front");
     const int before = Decisions();
     ExpectResume("cover the game window", Clock::now(), before, kResumeBound);
-    if (cover.Presses() != 0)
-        Problem("the program clicked the window that covered the game");
+    if (cover.Presses() != 0) Problem("the program clicked the window that covered the game");
 }
 
 void SoakSession::ResizeGameWindowByOnePixel()
 {
     const std::optional<RECT> client = m_desktop->ClientRect(m_tableWindow);
-    if (!client)
-        return Problem("the game window has gone before it was resized");
+    if (!client) return Problem("the game window has gone before it was resized");
     const SIZE size{client->Width(), client->Height()};
     const int before = Decisions();
-    if (!ResizeTable(SIZE{size.cx + 1, size.cy}))
-        return Problem("the driver could not resize the game window");
+    if (!ResizeTable(SIZE{size.cx + 1, size.cy})) return Problem("the driver could not resize the game window");
     ExpectResume("resize the game window by one pixel", Clock::now(), before, kResumeBound);
     ResizeTable(size);
 }
@@ -106,10 +104,8 @@ void SoakSession::ResizeGameWindowByOnePixel()
 void SoakSession::ResizeGameWindowALot()
 {
     const std::optional<RECT> client = m_desktop->ClientRect(m_tableWindow);
-    if (!client)
-        return Problem("the game window has gone before it was resized");
-    if (!ResizeTable(kSmallSize))
-        return Problem("the driver could not resize the game window");
+    if (!client) return Problem("the game window has gone before it was resized");
+    if (!ResizeTable(kSmallSize)) return Problem("the driver could not resize the game window");
     std::this_thread::sleep_for(kSmallSizeLasts);
     const int before = Decisions();
     if (!ResizeTable(SIZE{client->Width(), client->Height()}))
@@ -132,10 +128,13 @@ bool SoakSession::BringCoverOverTable(ClickCatcher& cover, const RECT& table, co
 
 bool SoakSession::ResizeTable(SIZE size)
 {
-    return ResizeWindow(m_tableWindow, size) && e2e::WaitUntil([&] {
-        const std::optional<RECT> client = m_desktop->ClientRect(m_tableWindow);
-        return client && client->Width() == size.cx && client->Height() == size.cy;
-    }, kWindowStateTimeout);
+    return ResizeWindow(m_tableWindow, size) &&
+           e2e::WaitUntil(
+               [&] {
+                   const std::optional<RECT> client = m_desktop->ClientRect(m_tableWindow);
+                   return client && client->Width() == size.cx && client->Height() == size.cy;
+               },
+               kWindowStateTimeout);
 }
 
 void SoakSession::StopAndAutoplay()
@@ -173,8 +172,7 @@ void SoakSession::WindowStateFault(const WindowStateChange& change)
         !e2e::WaitUntil(change.inForce, kWindowStateTimeout))
         return Problem(std::string("the driver could not ") + change.name);
     const auto faultAt = Clock::now();
-    if (!ExpectStop(change.name, faultAt, faultAt + kCycleInFlight, kStopBound))
-        return;
+    if (!ExpectStop(change.name, faultAt, faultAt + kCycleInFlight, kStopBound)) return;
     ExpectStatus(change.name, change.status);
     ExpectWindowLeftAlone(change.name, faultAt, change.inForce);
     if (!change.undo() || !e2e::WaitUntil([&] { return !change.inForce(); }, kWindowStateTimeout))
@@ -191,18 +189,15 @@ void SoakSession::CloseGameWindow()
     // Ends the practice table and waits until it has gone, its window with it.
     m_table.reset();
     const auto faultAt = Clock::now();
-    if (!ExpectStop(fault, faultAt, faultAt, kStopBound))
-        return;
+    if (!ExpectStop(fault, faultAt, faultAt, kStopBound)) return;
     ExpectStatus(fault, "Game Not Found");
-    if (StartTable())
-        ResumeAfterStop(fault);
+    if (StartTable()) ResumeAfterStop(fault);
 }
 
 void SoakSession::HoldMouseButton()
 {
     const char* fault = "hold the mouse button still";
-    if (HoldUntilStopped(fault, [] { return false; }))
-        ResumeAfterStop(fault);
+    if (HoldUntilStopped(fault, [] { return false; })) ResumeAfterStop(fault);
 }
 
 void SoakSession::HoldMouseButtonWhileCovered()
@@ -210,8 +205,7 @@ void SoakSession::HoldMouseButtonWhileCovered()
     // The program reads no table while another window covers it, so this hold watches the
     // keep-in-front tick alone: it must leave the game window behind while the button is held.
     const char* fault = "hold the mouse button still while the game window is covered";
-    if (CoveredHoldUntilStopped(fault))
-        ResumeAfterStop(fault);
+    if (CoveredHoldUntilStopped(fault)) ResumeAfterStop(fault);
 }
 
 bool SoakSession::CoveredHoldUntilStopped(const char* fault)
@@ -269,25 +263,23 @@ SoakSession::HoldOutcome SoakSession::HoldOnce(const char* fault, const std::fun
     const auto pressedAt = Clock::now();
     const std::chrono::milliseconds bound = kHoldRule + kStopBound;
     bool broughtToFront = false;
-    e2e::WaitUntil([&] {
-        broughtToFront = broughtToFront || (!gameInFrontBefore && gameInFront());
-        return held.ReleasedByProgram() || PlayStopped();
-    }, bound);
-    if (held.ReleasedByProgram())
-        return HoldOutcome::kCutShort;
+    e2e::WaitUntil(
+        [&] {
+            broughtToFront = broughtToFront || (!gameInFrontBefore && gameInFront());
+            return held.ReleasedByProgram() || PlayStopped();
+        },
+        bound);
+    if (held.ReleasedByProgram()) return HoldOutcome::kCutShort;
     // No click of the program's can reach the game during the hold, so the site's log has nothing
     // to say about it: a click sent would have ended the hold above.
     const std::optional<std::chrono::milliseconds> stoppedAfter = ExpectStop(fault, pressedAt, std::nullopt, bound);
-    if (!stoppedAfter)
-        return HoldOutcome::kFailed;
+    if (!stoppedAfter) return HoldOutcome::kFailed;
     if (broughtToFront)
         Problem("the program brought the game window to the front while the user held the mouse button");
     // While the button is down the board sees nothing, and says so.
     ExpectStatus(fault, kWaiting);
-    if (held.ReleasedByProgram())
-        Problem("the program clicked while the user held the mouse button");
-    if (*stoppedAfter < kHoldRuleEarliest)
-        Problem("automatic play stopped before the button had been held for 2 s");
+    if (held.ReleasedByProgram()) Problem("the program clicked while the user held the mouse button");
+    if (*stoppedAfter < kHoldRuleEarliest) Problem("automatic play stopped before the button had been held for 2 s");
     return HoldOutcome::kStopped;
 }
 

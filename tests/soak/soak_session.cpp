@@ -76,12 +76,10 @@ SoakFigures SoakSession::Run()
             PlayOn(m_plan.playBetweenFaults);
         }
         // Closing the game window ends the game in progress: the games come after the faults.
-        while (GamesEnded() < m_plan.games && m_figures.problems.empty())
-            PlayOn(m_plan.playBetweenFaults);
+        while (GamesEnded() < m_plan.games && m_figures.problems.empty()) PlayOn(m_plan.playBetweenFaults);
         if (m_figures.problems.empty() && AwaitFirstGame()) {
             MeasureMemoryAtFirstGame();
-            if (const std::optional<long> rss = ResidentKilobytes(m_assistant->Pid()))
-                m_figures.rssEndKb = *rss;
+            if (const std::optional<long> rss = ResidentKilobytes(m_assistant->Pid())) m_figures.rssEndKb = *rss;
         }
     }
     Finish();
@@ -90,8 +88,7 @@ SoakFigures SoakSession::Run()
 
 void SoakSession::MeasureMemoryAtFirstGame()
 {
-    if (m_figures.rssStartKb != 0 || GamesEnded() < 1)
-        return;
+    if (m_figures.rssStartKb != 0 || GamesEnded() < 1) return;
     if (const std::optional<long> rss = ResidentKilobytes(m_assistant->Pid())) {
         m_figures.rssStartKb = *rss;
         Note("the first game has ended; the program's resident memory: " + std::to_string(*rss) + " kB");
@@ -123,12 +120,15 @@ bool SoakSession::Start()
         return false;
     }
     // The user keeps the assistant in the top-left corner, out of the game window's way.
-    const bool placed = MoveWindow(*assistantWindow, POINT{0, 0}) && e2e::WaitUntil([&] {
-        const std::optional<RECT> rect = m_user.WindowRect(*assistantWindow);
-        // The window manager may keep the frame a few pixels off the corner.
-        constexpr int kNearCorner = 50;
-        return rect && rect->left < kNearCorner && rect->top < kNearCorner;
-    }, e2e::kWindowTimeout);
+    const bool placed = MoveWindow(*assistantWindow, POINT{0, 0}) &&
+                        e2e::WaitUntil(
+                            [&] {
+                                const std::optional<RECT> rect = m_user.WindowRect(*assistantWindow);
+                                // The window manager may keep the frame a few pixels off the corner.
+                                constexpr int kNearCorner = 50;
+                                return rect && rect->left < kNearCorner && rect->top < kNearCorner;
+                            },
+                            e2e::kWindowTimeout);
     const std::optional<RECT> assistantRect = m_user.WindowRect(*assistantWindow);
     if (!placed || !assistantRect) {
         Problem("the assistant's window could not be moved to the top-left corner");
@@ -150,8 +150,7 @@ bool SoakSession::Start()
 
 void SoakSession::StartTableProgram()
 {
-    if (m_table)
-        SetTableAside();
+    if (m_table) SetTableAside();
     const std::filesystem::path folder = m_folder.Path() / ("table-" + std::to_string(++m_tablesStarted));
     std::filesystem::create_directory(folder);
     e2e::PracticeTableSettings settings = e2e::BriskTable(static_cast<std::uint64_t>(6 + m_tablesStarted));
@@ -174,10 +173,9 @@ bool SoakSession::StartTable()
 
 bool SoakSession::AwaitFirstGame()
 {
-    const bool ended = e2e::WaitUntil([&] { return GamesEnded() >= 1 || !m_figures.problems.empty(); },
-                                      e2e::kLongestGame);
-    if (!ended)
-        Problem("the first game did not end within " + std::to_string(e2e::kLongestGame.count()) + " minutes");
+    const bool ended =
+        e2e::WaitUntil([&] { return GamesEnded() >= 1 || !m_figures.problems.empty(); }, e2e::kLongestGame);
+    if (!ended) Problem("the first game did not end within " + std::to_string(e2e::kLongestGame.count()) + " minutes");
     return ended && m_figures.problems.empty();
 }
 
@@ -210,15 +208,14 @@ void SoakSession::Finish()
         Problem("the Stop button could not be pressed at the end");
     // A table closed during play may end its log with the first half of a double click that the
     // close cut off; the last table's log settles once play has stopped.
-    for (const std::string& log : m_closedTableLogs)
-        Judge(e2e::JudgeSiteLog(log, e2e::LogState::kStillWritten));
+    for (const std::string& log : m_closedTableLogs) Judge(e2e::JudgeSiteLog(log, e2e::LogState::kStillWritten));
     if (m_table) {
-        e2e::WaitUntil([&] { return !e2e::JudgeSiteLog(m_table->LogText(), e2e::LogState::kStillWritten).clickPending; },
-                       e2e::kLogSettleTimeout);
+        e2e::WaitUntil(
+            [&] { return !e2e::JudgeSiteLog(m_table->LogText(), e2e::LogState::kStillWritten).clickPending; },
+            e2e::kLogSettleTimeout);
         Judge(e2e::JudgeSiteLog(m_table->LogText(), e2e::LogState::kFinished));
     }
-    if (m_floor)
-        m_figures.strayClicks = m_floor->Presses();
+    if (m_floor) m_figures.strayClicks = m_floor->Presses();
     if (m_figures.strayClicks != 0)
         Problem(std::to_string(m_figures.strayClicks) + " clicks landed outside every program's window");
     if (m_assistant && !m_assistant->Running())
@@ -228,8 +225,7 @@ void SoakSession::Finish()
 
 void SoakSession::NoteStrayClicks()
 {
-    if (!m_floor)
-        return;
+    if (!m_floor) return;
     if (const int presses = m_floor->Presses(); presses != m_strayClicksNoted) {
         Note(std::to_string(presses - m_strayClicksNoted) + " click(s) landed outside every program's window");
         m_strayClicksNoted = presses;
@@ -241,8 +237,7 @@ void SoakSession::Judge(const e2e::SiteLogVerdict& verdict)
     m_figures.games += verdict.games;
     m_figures.decisions += verdict.decisions;
     m_figures.ignoredClicks += verdict.ignoredClicks;
-    for (const std::string& fault : verdict.faults)
-        Problem("the site's log: " + fault);
+    for (const std::string& fault : verdict.faults) Problem("the site's log: " + fault);
 }
 
 void SoakSession::SetTableAside()
@@ -274,13 +269,13 @@ std::optional<std::chrono::milliseconds> SoakSession::ExpectStop(const char* fau
     int decisionsAtQuiet = -1;
     const bool stopped = e2e::WaitUntil(
         [&] {
-            if (decisionsAtQuiet < 0 && quietFrom && Clock::now() >= *quietFrom)
-                decisionsAtQuiet = Decisions();
+            if (decisionsAtQuiet < 0 && quietFrom && Clock::now() >= *quietFrom) decisionsAtQuiet = Decisions();
             return PlayStopped();
         },
         Remaining(faultAt, bound));
     if (!stopped) {
-        Problem(std::string("automatic play did not stop within ") + std::to_string(bound.count()) + " ms after: " + fault);
+        Problem(std::string("automatic play did not stop within ") + std::to_string(bound.count()) +
+                " ms after: " + fault);
         return std::nullopt;
     }
     const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - faultAt);
@@ -301,11 +296,13 @@ void SoakSession::ExpectStatus(const char* fault, const std::string& expected)
     // A bound for a loaded machine: the pane's text is polled for.
     constexpr auto kStatusTimeout = 10s;
     std::optional<std::string> shown;
-    const bool showsExpected = e2e::WaitUntil([&] {
-        RECT where;
-        shown = m_statusPane.Read(m_user.CaptureWindow(m_assistantHwnd, where));
-        return shown == expected;
-    }, kStatusTimeout);
+    const bool showsExpected = e2e::WaitUntil(
+        [&] {
+            RECT where;
+            shown = m_statusPane.Read(m_user.CaptureWindow(m_assistantHwnd, where));
+            return shown == expected;
+        },
+        kStatusTimeout);
     if (!showsExpected)
         Problem(std::string("after: ") + fault + ", the status pane showed \"" + shown.value_or("(none of its texts)") +
                 "\", not \"" + expected + "\"");
@@ -328,8 +325,7 @@ void SoakSession::ExpectWindowLeftAlone(const char* fault, Clock::time_point fau
 std::optional<SoakSession::Clock::time_point> SoakSession::PressAutoplay()
 {
     const std::optional<Clock::time_point> pressedAt = PressButtonUntil(e2e::kStartButtonFaces, e2e::kStopButtonFaces);
-    if (!pressedAt)
-        Problem("the Autoplay button could not be found or did not start automatic play");
+    if (!pressedAt) Problem("the Autoplay button could not be found or did not start automatic play");
     return pressedAt;
 }
 
@@ -338,8 +334,7 @@ std::optional<SoakSession::Clock::time_point> SoakSession::PressButtonUntil(cons
 {
     const std::optional<e2e::ButtonPress> press =
         m_assistantWindow->PressButtonUntil(pressFaces, awaitFaces, TableRectOrNone());
-    if (!press)
-        return std::nullopt;
+    if (!press) return std::nullopt;
     NotePressesAgain(*press);
     return press->pressedAt;
 }
@@ -369,8 +364,7 @@ void SoakSession::Note(const std::string& text)
 void SoakSession::KeepFilesForInspection() const
 {
     const char* keepFolder = std::getenv("EUCHRE_SOAK_KEEP_DIR");
-    if (keepFolder == nullptr || *keepFolder == '\0' || !m_folder.Made())
-        return;
+    if (keepFolder == nullptr || *keepFolder == '\0' || !m_folder.Made()) return;
     std::ofstream(m_folder.Path() / "journal.txt") << m_journal.str();
     std::error_code ignored;
     std::filesystem::copy(m_folder.Path(), keepFolder,
@@ -408,8 +402,7 @@ POINT SoakSession::FreeScreenPoint() const
     const SIZE screen = m_desktop->ScreenSize();
     const std::optional<RECT> table = TableRect();
     for (const POINT point : {POINT{20, screen.cy - 20}, POINT{screen.cx - 20, screen.cy - 20}, POINT{20, 20}}) {
-        if (!PtInRect(m_assistantRect, point) && (!table || !PtInRect(*table, point)))
-            return point;
+        if (!PtInRect(m_assistantRect, point) && (!table || !PtInRect(*table, point))) return point;
     }
     return POINT{screen.cx / 2, screen.cy - 5};
 }

@@ -123,8 +123,7 @@ private:
     void WindowStateFault(const WindowStateChange& change);
 
     // Checks: play goes on within the bound after `clearedAt`, with decisions beyond `before`.
-    void ExpectResume(const char* fault, Clock::time_point clearedAt, int before,
-                      std::chrono::milliseconds bound);
+    void ExpectResume(const char* fault, Clock::time_point clearedAt, int before, std::chrono::milliseconds bound);
     // Play stops within the bound after `faultAt` and, with `quietFrom` given, the site logs no
     // decision from then on until it has stopped. The time from the fault to the stop; empty when
     // play did not stop.
@@ -135,8 +134,7 @@ private:
     // The first status pane shows `expected` soon after play has stopped (bounded wait).
     void ExpectStatus(const char* fault, const std::string& expected);
     // The game window still as the fault left it a keep-in-front period after the fault.
-    void ExpectWindowLeftAlone(const char* fault, Clock::time_point faultAt,
-                               const std::function<bool()>& asLeft);
+    void ExpectWindowLeftAlone(const char* fault, Clock::time_point faultAt, const std::function<bool()>& asLeft);
     // The time of the press that started automatic play; empty when it did not start.
     std::optional<Clock::time_point> PressAutoplay();
     // Presses the button that shows one of `pressFaces` until it shows one of `awaitFaces`

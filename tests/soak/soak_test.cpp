@@ -23,8 +23,8 @@ constexpr double kMostMemoryGrowth = 0.10;
 TEST(Soak, PlayRidesOutTheDesktopsFaultsAndStopsForThoseThatMustStopIt)
 {
     const SoakPlan plan{
-        .assistantProgram = std::getenv("EUCHRE_SOAK_ASSISTANT") != nullptr ? std::getenv("EUCHRE_SOAK_ASSISTANT")
-                                                                             : EUCHRE_ASSISTANT,
+        .assistantProgram =
+            std::getenv("EUCHRE_SOAK_ASSISTANT") != nullptr ? std::getenv("EUCHRE_SOAK_ASSISTANT") : EUCHRE_ASSISTANT,
         .tableProgram = EUCHRE_PRACTICE_TABLE,
         .games = e2e::PositiveSetting("EUCHRE_SOAK_GAMES", 1),
         .rounds = e2e::PositiveSetting("EUCHRE_SOAK_ROUNDS", 1),
@@ -34,11 +34,13 @@ TEST(Soak, PlayRidesOutTheDesktopsFaultsAndStopsForThoseThatMustStopIt)
     const SoakFigures figures = session.Run();
     std::cout << "soak figures\n" << FiguresText(figures) << std::flush;
 
-    EXPECT_TRUE(figures.problems.empty()) << figures.problems.size() << " problems, the first: "
-                                          << (figures.problems.empty() ? "" : figures.problems.front());
+    EXPECT_TRUE(figures.problems.empty())
+        << figures.problems.size()
+        << " problems, the first: " << (figures.problems.empty() ? "" : figures.problems.front());
     EXPECT_GE(figures.games, plan.games);
     ASSERT_GT(figures.rssStartKb, 0);
-    EXPECT_LE(static_cast<double>(figures.rssEndKb), static_cast<double>(figures.rssStartKb) * (1.0 + kMostMemoryGrowth))
+    EXPECT_LE(static_cast<double>(figures.rssEndKb),
+              static_cast<double>(figures.rssStartKb) * (1.0 + kMostMemoryGrowth))
         << "the program's resident memory grew from " << figures.rssStartKb << " kB to " << figures.rssEndKb << " kB";
     RecordProperty("Games", figures.games);
     RecordProperty("IgnoredClicks", figures.ignoredClicks);

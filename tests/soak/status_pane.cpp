@@ -25,8 +25,7 @@ platform::Image ToImage(const QImage& picture)
     image.height = rgb.height();
     image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            image.At(x, y) = rgb.pixel(x, y) & 0x00FFFFFFu;
+        for (int x = 0; x < image.width; ++x) image.At(x, y) = rgb.pixel(x, y) & 0x00FFFFFFu;
     return image;
 }
 
@@ -34,8 +33,8 @@ platform::Image ToImage(const QImage& picture)
 
 const std::vector<std::string>& StatusPaneTexts()
 {
-    static const std::vector<std::string> texts{
-        "Game Not Found", " Waiting", " waiting", "Playing", "Monitoring game", "256 color mode is not supported"};
+    static const std::vector<std::string> texts{"Game Not Found", " Waiting",        " waiting",
+                                                "Playing",        "Monitoring game", "256 color mode is not supported"};
     return texts;
 }
 
@@ -52,8 +51,7 @@ StatusPaneReader::StatusPaneReader()
 std::optional<std::string> StatusPaneReader::Read(const platform::Image& windowCapture) const
 {
     for (const PaintedPane& painted : m_panes) {
-        if (e2e::FindPicture(windowCapture, painted.pane, kTolerance))
-            return painted.text;
+        if (e2e::FindPicture(windowCapture, painted.pane, kTolerance)) return painted.text;
     }
     return std::nullopt;
 }

@@ -42,24 +42,24 @@ public:
     int Stop()
     {
         m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
+        if (m_thread.joinable()) m_thread.join();
         return m_clicks;
     }
 
 private:
     void Run()
     {
-        if (!m_connection)
-            return;
+        if (!m_connection) return;
         Display* display = m_connection->display();
         const POINT inGame{(kGameRect.left + kGameRect.right) / 2, (kGameRect.top + kGameRect.bottom) / 2};
         while (!m_stop) {
             const POINT found = e2e::PointerPosition(*m_connection).value_or(POINT{});
-            Step(display, [&] { XTestFakeMotionEvent(display, DefaultScreen(display), inGame.x, inGame.y, CurrentTime); });
+            Step(display,
+                 [&] { XTestFakeMotionEvent(display, DefaultScreen(display), inGame.x, inGame.y, CurrentTime); });
             Step(display, [&] { XTestFakeButtonEvent(display, Button1, True, CurrentTime); });
             Step(display, [&] { XTestFakeButtonEvent(display, Button1, False, CurrentTime); });
-            Step(display, [&] { XTestFakeMotionEvent(display, DefaultScreen(display), found.x, found.y, CurrentTime); });
+            Step(display,
+                 [&] { XTestFakeMotionEvent(display, DefaultScreen(display), found.x, found.y, CurrentTime); });
             ++m_clicks;
             std::this_thread::sleep_for(3ms);
         }
@@ -99,7 +99,8 @@ TEST(UserClick, LandsWhereMeantWhileTheProgramClicksInTheGameWindow)
     constexpr auto kEventsArrive = 2s;
     e2e::WaitUntil([&] { return button.Presses() >= kUserClicks && game.Presses() >= programClicks; }, kEventsArrive);
     EXPECT_EQ(button.Presses(), kUserClicks) << "the user's presses that reached the button";
-    EXPECT_EQ(game.Presses(), programClicks) << "presses that reached the game window: the program's and any of the user's";
+    EXPECT_EQ(game.Presses(), programClicks)
+        << "presses that reached the game window: the program's and any of the user's";
 }
 
 }  // namespace

@@ -11,14 +11,12 @@ namespace test_support {
 TemporaryFolder::TemporaryFolder(const std::string& prefix)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) != nullptr)
-        m_path = pattern;
+    if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
 }
 
 TemporaryFolder::~TemporaryFolder()
 {
-    if (m_path.empty())
-        return;
+    if (m_path.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }

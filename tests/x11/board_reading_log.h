@@ -10,8 +10,8 @@
 namespace platform::x11::testing {
 
 struct LoggedCard {
-    int rank = 0;  // 9..14; 1 for a face-down card, 15 for a greyed one
-    int suit = 0;  // 1..4; 0 for the backs
+    int rank = 0;           // 9..14; 1 for a face-down card, 15 for a greyed one
+    int suit = 0;           // 1..4; 0 for the backs
     bool playable = false;  // hand cards only
 };
 

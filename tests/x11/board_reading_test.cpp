@@ -227,8 +227,8 @@ protected:
     }
 
     struct Decided {
-        TableState read;  // what the board read before its click
-        Move move;        // what it clicked
+        TableState read;                     // what the board read before its click
+        Move move;                           // what it clicked
         std::vector<LoggedDecision> logged;  // the log with the decision the click made
     };
 
@@ -391,7 +391,7 @@ TEST(PracticeTableLog, ReadsDecisionLinesAsWritten)
     EXPECT_FALSE(second.card.has_value());
 
     for (const std::string& garbled : {std::string("{\"type\":\"decision\"}\n"), std::string("not json\n"),
-                                      site::DecisionJson(play).substr(0, 40) + "\n"}) {
+                                       site::DecisionJson(play).substr(0, 40) + "\n"}) {
         EXPECT_FALSE(ReadDecisions(garbled).has_value()) << garbled;
     }
 }

@@ -96,7 +96,8 @@ TEST_F(BrowserPageTest, TheZoomResetBringsThePageToOneToOneAndTheLocatorFindsThe
 
     // The renderer's pixels, one to one, where the locator put the table.
     const RECT outer = *desktop().WindowRect(window);
-    const RECT frame{outer.left + origin.x - site::kFrameTableOrigin.x, outer.top + origin.y - site::kFrameTableOrigin.y,
+    const RECT frame{outer.left + origin.x - site::kFrameTableOrigin.x,
+                     outer.top + origin.y - site::kFrameTableOrigin.y,
                      outer.left + origin.x - site::kFrameTableOrigin.x + site::kFrameSize.cx,
                      outer.top + origin.y - site::kFrameTableOrigin.y + site::kFrameSize.cy};
     platform::Image shown;
@@ -107,7 +108,8 @@ TEST_F(BrowserPageTest, TheZoomResetBringsThePageToOneToOneAndTheLocatorFindsThe
         site::RenderPage(site::PracticeEngine(options, nullptr).View(), site::kFrameSize, site::kFrameTableOrigin);
     int differing = 0;
     for (int y = 0; y < expected.height; ++y) {
-        for (int x = 0; x < expected.width; ++x) differing += (shown.At(x, y) & 0xFFFFFFu) != (expected.At(x, y) & 0xFFFFFFu);
+        for (int x = 0; x < expected.width; ++x)
+            differing += (shown.At(x, y) & 0xFFFFFFu) != (expected.At(x, y) & 0xFFFFFFu);
     }
     EXPECT_EQ(differing, 0) << "of " << expected.width * expected.height << " pixels";
 

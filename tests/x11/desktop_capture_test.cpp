@@ -25,8 +25,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
         for (int x = 0; x < image.width; ++x) {
             const std::uint32_t wanted = expected(POINT{x, y});
             if (image.At(x, y) != wanted) {
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex
-                                                     << image.At(x, y) << ", not " << wanted;
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << image.At(x, y) << ", not " << wanted;
             }
         }
     }
@@ -115,9 +115,9 @@ TEST_P(CaptureMethodTest, PixelsOutsideTheScreenAreBlack)
     const SIZE screen = capturing_->ScreenSize();
     // A window that reaches over the screen's bottom-right corner (a window manager may keep
     // it on the screen; then its frame or the root shows there).
-    client.CreateWindow(
-        {.utf8Title = "corner", .rect = RECT{screen.cx - 300, screen.cy - 200, screen.cx + 100, screen.cy + 100},
-         .colour = kWhite});
+    client.CreateWindow({.utf8Title = "corner",
+                         .rect = RECT{screen.cx - 300, screen.cy - 200, screen.cx + 100, screen.cy + 100},
+                         .colour = kWhite});
 
     // Half on the screen's bottom-right corner, half beyond it.
     const RECT straddling{screen.cx - 20, screen.cy - 10, screen.cx + 20, screen.cy + 10};

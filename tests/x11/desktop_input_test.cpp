@@ -222,10 +222,8 @@ TEST_F(DesktopInputTest, ReadsTheButtonsAnotherProgramHolds)
         bool primary;
     };
     const Case cases[] = {
-        {"left held", false, 1, true, false, true},
-        {"right held", false, 3, false, true, false},
-        {"middle held", false, 2, false, false, false},
-        {"left held, swapped", true, 1, true, false, false},
+        {"left held", false, 1, true, false, true},          {"right held", false, 3, false, true, false},
+        {"middle held", false, 2, false, false, false},      {"left held, swapped", true, 1, true, false, false},
         {"right held, swapped", true, 3, false, true, true},
     };
     const Window window = client.CreateWindow({.utf8Title = "held", .rect = RECT{200, 150, 700, 550}});

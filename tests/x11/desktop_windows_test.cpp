@@ -54,7 +54,9 @@ TEST_F(DesktopWindowsTest, TitleAndClassComeFromTheBestPropertyThere)
         std::string className;
     };
     const Case cases[] = {
-        {"UTF-8 name wins over WM_NAME", {.utf8Title = "Caf\xC3\xA9 UTF", .latin1Name = "Latin"}, "Caf\xC3\xA9 UTF",
+        {"UTF-8 name wins over WM_NAME",
+         {.utf8Title = "Caf\xC3\xA9 UTF", .latin1Name = "Latin"},
+         "Caf\xC3\xA9 UTF",
          "EuchreTest"},
         {"WM_NAME in ISO 8859-1", {.latin1Name = "Caf\xE9", .className = "Browser"}, "Caf\xC3\xA9", "Browser"},
         {"no name, no class", {.className = ""}, "", ""},

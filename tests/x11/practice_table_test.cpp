@@ -76,8 +76,10 @@ TEST(PracticeTableWindow, IsFoundAsTheGameWindowAndTakesADoubleClickOnACard)
     // Not the south seat's turn to play: the table names the double click it was given.
     std::ostringstream expected;
     expected << "double click at game point (" << game.x << ", " << game.y << ")";
-    EXPECT_TRUE(client.WaitUntil([&] { return test_support::FileText(outputPath).find(expected.str()) != std::string::npos; }))
-        << "wanted \"" << expected.str() << "\" in: " << test_support::FileText(outputPath);
+    EXPECT_TRUE(client.WaitUntil([&] {
+        return test_support::FileText(outputPath).find(expected.str()) != std::string::npos;
+    })) << "wanted \""
+        << expected.str() << "\" in: " << test_support::FileText(outputPath);
     EXPECT_EQ(desktop.WindowFromPoint(onScreen), window);
 }
 

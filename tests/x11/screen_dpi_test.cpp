@@ -30,8 +30,7 @@ TEST(ScreenDpiTest, XftDpiIsReadFromTheResourceText)
         {"negative", "Xft.dpi:\t-120\n", std::nullopt},
         {"beyond any screen", "Xft.dpi:\t1e300\n", std::nullopt},
     };
-    for (const ResourcesCase& c : cases)
-        EXPECT_EQ(XftDpiFromResources(c.resources), c.dpi) << c.name;
+    for (const ResourcesCase& c : cases) EXPECT_EQ(XftDpiFromResources(c.resources), c.dpi) << c.name;
 }
 
 struct PhysicalCase {
@@ -43,8 +42,8 @@ struct PhysicalCase {
 TEST(ScreenDpiTest, PhysicalSizeGivesRoundedDotsPerInch)
 {
     const std::vector<PhysicalCase> cases{
-        {1920, 508, 96}, {1080, 286, 96}, {2560, 508, 128}, {3840, 508, 192}, {2880, 508, 144},
-        {1920, 0, std::nullopt}, {1920, -1, std::nullopt}, {0, 508, std::nullopt},
+        {1920, 508, 96},  {1080, 286, 96},         {2560, 508, 128},         {3840, 508, 192},
+        {2880, 508, 144}, {1920, 0, std::nullopt}, {1920, -1, std::nullopt}, {0, 508, std::nullopt},
     };
     for (const PhysicalCase& c : cases)
         EXPECT_EQ(DpiFromPhysicalSize(c.pixels, c.millimetres), c.dpi) << c.pixels << " px, " << c.millimetres << " mm";

@@ -47,10 +47,7 @@ TEST(ServerDpiTest, TheXftResourceWinsOverTheScreensPhysicalSize)
     EXPECT_EQ(ReadScreenDpi(), (ScreenDpi{100, 100})) << "an unreadable resource leaves the physical size";
 }
 
-TEST(ServerDpiTest, ADisplayThatCannotBeOpenedGivesNothing)
-{
-    EXPECT_EQ(ReadScreenDpi(":4095"), std::nullopt);
-}
+TEST(ServerDpiTest, ADisplayThatCannotBeOpenedGivesNothing) { EXPECT_EQ(ReadScreenDpi(":4095"), std::nullopt); }
 
 }  // namespace
 }  // namespace platform::x11::testing

@@ -53,8 +53,7 @@ std::optional<XClientMessageEvent> StandInWindowManager::AnswerActivationRequest
                 return Answer(event.xclient);
             }
         }
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             return std::nullopt;
         }

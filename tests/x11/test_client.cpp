@@ -111,10 +111,10 @@ Window TestClient::CreateWindow(const NewWindow& wanted)
     attributes.override_redirect = wanted.overrideRedirect ? True : False;
     attributes.event_mask = ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | StructureNotifyMask |
                             PropertyChangeMask | FocusChangeMask;
-    const Window window = XCreateWindow(d, Root(), wanted.rect.left, wanted.rect.top,
-                                        static_cast<unsigned int>(wanted.rect.Width()),
-                                        static_cast<unsigned int>(wanted.rect.Height()), 0, CopyFromParent, InputOutput,
-                                        CopyFromParent, CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
+    const Window window =
+        XCreateWindow(d, Root(), wanted.rect.left, wanted.rect.top, static_cast<unsigned int>(wanted.rect.Width()),
+                      static_cast<unsigned int>(wanted.rect.Height()), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
     topLevelWindows_.push_back(window);
     // Ask the window manager for exactly this place.
     XSizeHints hints{};
@@ -185,9 +185,9 @@ bool TestClient::IsManagedAndListed(Window window) const
 
 Window TestClient::CreateChild(Window parent, RECT rect, std::uint32_t colour)
 {
-    const Window child = XCreateSimpleWindow(display(), parent, rect.left, rect.top,
-                                             static_cast<unsigned int>(rect.Width()),
-                                             static_cast<unsigned int>(rect.Height()), 0, 0, PixelOf(colour));
+    const Window child =
+        XCreateSimpleWindow(display(), parent, rect.left, rect.top, static_cast<unsigned int>(rect.Width()),
+                            static_cast<unsigned int>(rect.Height()), 0, 0, PixelOf(colour));
     XSelectInput(display(), child, ButtonPressMask | ButtonReleaseMask);
     XMapWindow(display(), child);
     XSync(display(), False);
@@ -210,8 +210,8 @@ bool TestClient::WaitUntil(const std::function<bool()>& condition, std::chrono::
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                 std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             return false;
         }

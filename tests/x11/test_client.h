@@ -29,11 +29,11 @@ bool HarnessRunsWindowManager();
 int HarnessScreenDepth();
 
 struct NewWindow {
-    std::string utf8Title{};                // _NET_WM_NAME; empty: not set
+    std::string utf8Title{};                  // _NET_WM_NAME; empty: not set
     std::optional<std::string> latin1Name{};  // WM_NAME as STRING; nullopt: not set
-    std::string className = "EuchreTest";   // the class part of WM_CLASS; empty: no WM_CLASS
-    RECT rect{100, 100, 420, 340};          // wanted position and size of the window itself
-    std::uint32_t colour = 0x00FF00;        // background, 0x00RRGGBB
+    std::string className = "EuchreTest";     // the class part of WM_CLASS; empty: no WM_CLASS
+    RECT rect{100, 100, 420, 340};            // wanted position and size of the window itself
+    std::uint32_t colour = 0x00FF00;          // background, 0x00RRGGBB
     bool overrideRedirect = false;
     std::vector<std::string> windowTypes{};  // _NET_WM_WINDOW_TYPE atoms by name; empty: not set
     // _GTK_FRAME_EXTENTS (left, right, top, bottom) of a window that draws its own frame inside

@@ -38,13 +38,20 @@ struct SiteButtonPicture {
 // table's own button renderer so that a hint looks like the button it stands for. Clubs has no
 // button of its own: its picture is the Yes button.
 constexpr SiteButtonPicture kSiteButtons[] = {
-    {5092, "Order it up", 64}, {5101, "Order it up alone", 101},
-    {5128, "Pass", 35},        {5155, "Diamonds", 68},
-    {5156, "Hearts", 47},      {5157, "Spades", 53},
-    {5158, "Yes", 41},         {5032, "OK", 41},
-    {5062, "Yes", 41},         {5152, "No", 41},
-    {5121, "Use Computer Players", 135}, {5153, "Wait for Player", 84},
-    {5071, "Play Again", 63},  {5065, "Start Game", 72},
+    {5092, "Order it up", 64},
+    {5101, "Order it up alone", 101},
+    {5128, "Pass", 35},
+    {5155, "Diamonds", 68},
+    {5156, "Hearts", 47},
+    {5157, "Spades", 53},
+    {5158, "Yes", 41},
+    {5032, "OK", 41},
+    {5062, "Yes", 41},
+    {5152, "No", 41},
+    {5121, "Use Computer Players", 135},
+    {5153, "Wait for Player", 84},
+    {5071, "Play Again", 63},
+    {5065, "Start Game", 72},
 };
 
 }  // namespace
@@ -73,8 +80,7 @@ std::vector<ArtPicture> ProgramBitmaps()
     for (const SiteButtonPicture& button : kSiteButtons) {
         pictures.push_back({button.id, site::RenderButton(button.width, button.label)});
     }
-    std::sort(pictures.begin(), pictures.end(),
-              [](const ArtPicture& a, const ArtPicture& b) { return a.id < b.id; });
+    std::sort(pictures.begin(), pictures.end(), [](const ArtPicture& a, const ArtPicture& b) { return a.id < b.id; });
     return pictures;
 }
 

@@ -15,7 +15,7 @@ constexpr int kCellWidth = 11;
 constexpr int kCellHeight = 13;
 constexpr int kStripHeight = 14;
 
-constexpr std::array<std::string_view, 13> kRankLabels = {"2", "3", "4", "5", "6", "7", "8",
+constexpr std::array<std::string_view, 13> kRankLabels = {"2", "3",  "4", "5", "6", "7", "8",
                                                           "9", "10", "J", "Q", "K", "A"};
 
 struct SuitShape {
@@ -51,8 +51,7 @@ platform::Image SuitIcon(Suit suit)
 
 platform::Image RankStrip(Pixel glyph, Pixel background)
 {
-    platform::Image strip =
-        MakeImage(kCellWidth * static_cast<int>(kRankLabels.size()), kStripHeight, background);
+    platform::Image strip = MakeImage(kCellWidth * static_cast<int>(kRankLabels.size()), kStripHeight, background);
     int left = 0;
     for (std::string_view label : kRankLabels) {
         DrawTextCentred(strip, left, 0, left + kCellWidth, kCellHeight, label, glyph, FontWeight::Regular);

@@ -9,19 +9,22 @@ constexpr std::size_t kFileHeaderBytes = 14;
 constexpr std::size_t kInfoHeaderBytes = 40;
 constexpr int kBitsPerPixel = 24;
 
-void PutLe16(std::vector<std::uint8_t>& out, std::uint32_t value) {
+void PutLe16(std::vector<std::uint8_t>& out, std::uint32_t value)
+{
     out.push_back(static_cast<std::uint8_t>(value & 0xFF));
     out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
 }
 
-void PutLe32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+void PutLe32(std::vector<std::uint8_t>& out, std::uint32_t value)
+{
     PutLe16(out, value & 0xFFFF);
     PutLe16(out, value >> 16);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeBmp24(const platform::Image& image) {
+std::vector<std::uint8_t> EncodeBmp24(const platform::Image& image)
+{
     if (image.Empty()) return {};
     const auto width = static_cast<std::size_t>(image.width);
     const auto height = static_cast<std::size_t>(image.height);
@@ -40,7 +43,7 @@ std::vector<std::uint8_t> EncodeBmp24(const platform::Image& image) {
     PutLe32(out, kInfoHeaderBytes);
     PutLe32(out, static_cast<std::uint32_t>(image.width));
     PutLe32(out, static_cast<std::uint32_t>(image.height));  // positive: bottom-up rows
-    PutLe16(out, 1);                                          // planes
+    PutLe16(out, 1);                                         // planes
     PutLe16(out, kBitsPerPixel);
     PutLe32(out, 0);  // no compression
     PutLe32(out, static_cast<std::uint32_t>(pixelBytes));
@@ -62,7 +65,8 @@ std::vector<std::uint8_t> EncodeBmp24(const platform::Image& image) {
     return out;
 }
 
-BmpWriteResult WriteBmp24(const std::filesystem::path& path, const platform::Image& image) {
+BmpWriteResult WriteBmp24(const std::filesystem::path& path, const platform::Image& image)
+{
     const std::vector<std::uint8_t> bytes = EncodeBmp24(image);
     if (bytes.empty()) return {false, "empty image for " + path.string()};
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

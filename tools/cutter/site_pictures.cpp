@@ -100,8 +100,8 @@ void KeyAwayFromLabel(platform::Image& image)
     };
     for (int y = 0; y < image.height; ++y) {
         for (int x = 2; x < image.width; ++x) {
-            const bool keep = isLabel(x, y) || isLabel(x - 1, y) || isLabel(x + 1, y) || isLabel(x, y - 1) ||
-                              isLabel(x, y + 1);
+            const bool keep =
+                isLabel(x, y) || isLabel(x - 1, y) || isLabel(x + 1, y) || isLabel(x, y - 1) || isLabel(x, y + 1);
             if (!keep) image.At(x, y) = site::palette::kKeyRed;
         }
     }
@@ -133,8 +133,8 @@ std::vector<Cut> Cuts()
     }
     cuts.push_back({5107, [] { return WithSlot(site::kSouth, site::SlotKind::kBack); }, Frame::kCapture,
                     site::SlotTopLeft(site::kSouth), SIZE{5, 5}});
-    cuts.push_back({5100, [] { return WithSlot(site::kNorth, site::SlotKind::kGreyed); }, Frame::kCapture, north,
-                    SIZE{5, 5}});
+    cuts.push_back(
+        {5100, [] { return WithSlot(site::kNorth, site::SlotKind::kGreyed); }, Frame::kCapture, north, SIZE{5, 5}});
     cuts.push_back({5149, [] { return WithSlot(site::kSouth, site::SlotKind::kBack); }, Frame::kCapture,
                     POINT{site::kDiscardStrip.left, site::kDiscardStrip.top}, SIZE{19, 2}});
     cuts.push_back({587, PlainTable, Frame::kCapture, POINT{0, 0}, SIZE{2, 2}});
@@ -175,8 +175,9 @@ std::vector<SitePicture> CutSitePictures()
     std::vector<SitePicture> pictures;
     for (const Cut& cut : Cuts()) {
         const POINT topLeft = ToWindow(cut.frame, cut.topLeft);
-        platform::Image image = site::Crop(site::RenderPage(cut.screen()),
-                                           RECT{topLeft.x, topLeft.y, topLeft.x + cut.size.cx, topLeft.y + cut.size.cy});
+        platform::Image image =
+            site::Crop(site::RenderPage(cut.screen()),
+                       RECT{topLeft.x, topLeft.y, topLeft.x + cut.size.cx, topLeft.y + cut.size.cy});
         if (cut.key == Key::kAwayFromLabel) KeyAwayFromLabel(image);
         pictures.push_back({cut.id, std::move(image)});
     }

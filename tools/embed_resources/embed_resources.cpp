@@ -84,7 +84,8 @@ std::map<int, std::string> ReadStrings(const fs::path& path)
         if (!id) {
             throw EmbedError(where + ": a line must start with a numeric id");
         }
-        const std::string_view text = separator == std::string::npos ? "" : std::string_view(line).substr(separator + 1);
+        const std::string_view text =
+            separator == std::string::npos ? "" : std::string_view(line).substr(separator + 1);
         if (!strings.emplace(*id, Unescape(text, where)).second) {
             throw EmbedError(where + ": id " + std::to_string(*id) + " appears twice");
         }
@@ -123,8 +124,9 @@ std::string Literal(const std::string& text)
         } else if (byte >= 0x20 && byte < 0x7F) {
             out += c;
         } else {
-            const char digits[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
-                                   static_cast<char>('0' + (byte & 7)), '\0'};
+            const char digits[] = {'\\', static_cast<char>('0' + (byte >> 6)),
+                                   static_cast<char>('0' + ((byte >> 3) & 7)), static_cast<char>('0' + (byte & 7)),
+                                   '\0'};
             out += digits;
         }
     }
@@ -159,8 +161,8 @@ std::string Generate(const std::string& functionName, const std::map<int, std::s
         out << "};\n";
     }
     out << "\n}  // namespace\n\nconst platform::ResourceTable& " << functionName << "()\n{\n"
-        << "    static const platform::ResourceTable table{"
-        << (bitmaps.empty() ? "{}" : "kBitmaps") << ", " << (strings.empty() ? "{}" : "kStrings") << "};\n"
+        << "    static const platform::ResourceTable table{" << (bitmaps.empty() ? "{}" : "kBitmaps") << ", "
+        << (strings.empty() ? "{}" : "kStrings") << "};\n"
         << "    return table;\n}\n";
     return out.str();
 }

@@ -102,24 +102,18 @@ const char* CAboutDlg::TrademarkNotice() { return kTrademarkNotice; }
 QRect CAboutDlg::LinkArea(int controlId) const
 {
     switch (controlId) {
-    case IDC_WEBSITE_LINK:
-        return kWebsiteArea;
-    case IDC_CONTACT_LINK:
-        return kContactArea;
-    default:
-        return {};
+    case IDC_WEBSITE_LINK: return kWebsiteArea;
+    case IDC_CONTACT_LINK: return kContactArea;
+    default: return {};
     }
 }
 
 const QLabel* CAboutDlg::Notice(int controlId) const
 {
     switch (controlId) {
-    case IDC_COPYRIGHT_WARNING:
-        return &m_copyrightWarning;
-    case IDC_TRADEMARKS:
-        return &m_trademarks;
-    default:
-        return nullptr;
+    case IDC_COPYRIGHT_WARNING: return &m_copyrightWarning;
+    case IDC_TRADEMARKS: return &m_trademarks;
+    default: return nullptr;
     }
 }
 
@@ -136,10 +130,8 @@ void CAboutDlg::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        if (kWebsiteArea.contains(point))
-            OpenUrlInBrowser(m_shell, kMakerHomePage);
-        if (kContactArea.contains(point))
-            OpenUrlInBrowser(m_shell, kMakerContactPage);
+        if (kWebsiteArea.contains(point)) OpenUrlInBrowser(m_shell, kMakerHomePage);
+        if (kContactArea.contains(point)) OpenUrlInBrowser(m_shell, kMakerContactPage);
     }
     QDialog::mousePressEvent(event);
 }

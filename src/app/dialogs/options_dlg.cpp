@@ -25,8 +25,7 @@ constexpr std::array kPlayTimeItems{"never stop", "1 hour", "2 hours", "4 hours"
 // value alike.
 void LoadCheck(QCheckBox& box, int& value)
 {
-    if (value < 0 || value > 2)
-        value = 0;
+    if (value < 0 || value > 2) value = 0;
     box.setChecked(value != 0);
 }
 
@@ -47,8 +46,7 @@ std::optional<std::string> ChooseSoundFileWithDialog(QWidget* parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     dialog.setNameFilter(QStringLiteral("*.wav"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
 
@@ -189,8 +187,7 @@ void COptionsDlg::DoDataExchange(bool save)
 
 void COptionsDlg::OnInitDialog()
 {
-    for (const char* item : kPlayTimeItems)
-        m_playTime.addItem(QString::fromUtf8(item));
+    for (const char* item : kPlayTimeItems) m_playTime.addItem(QString::fromUtf8(item));
     DoDataExchange(false);
 
     m_playSpeed.setRange(kPlaySpeedSliderFirst, kPlaySpeedSliderLast);
@@ -246,18 +243,15 @@ void COptionsDlg::OnPlaySoundStartup() { ApplySoundRule(); }
 void COptionsDlg::OnPlaySound()
 {
     DoDataExchange(true);
-    if (m_options.SoundFile.empty())
-        return;
+    if (m_options.SoundFile.empty()) return;
     m_context.sound.Play(MakeAbsolutePath(m_context.appFolder, m_options.SoundFile));
 }
 
 void COptionsDlg::OnBrowse()
 {
-    if (!m_context.chooseSoundFile)
-        return;
+    if (!m_context.chooseSoundFile) return;
     const std::optional<std::string> chosen = m_context.chooseSoundFile(this);
-    if (!chosen)
-        return;
+    if (!chosen) return;
     m_options.SoundFile = *chosen;
     m_soundFile.setText(QString::fromStdString(*chosen));
 }
@@ -284,8 +278,7 @@ void COptionsDlg::accept()
 OptionsOutcome RunOptionsDialog(ProgramOptions& options, const OptionsDlgContext& context, QWidget* owner)
 {
     COptionsDlg dialog(options, context, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
+    if (dialog.exec() != QDialog::Accepted) return {};
     const bool changed = dialog.Options() != options;
     options = dialog.Options();
     options.Save(context.config);

@@ -34,10 +34,10 @@ std::optional<std::string> ChooseSoundFileWithDialog(QWidget* parent);
 
 // What the dialog works with besides the record. Everything referred to must outlive the dialog.
 struct OptionsDlgContext {
-    const CConfig& config;                 // "PlaySpeedMin" is read here; an accepted run saves here
-    SoundPlayer& sound;                    // the sound test button plays through this
+    const CConfig& config;  // "PlaySpeedMin" is read here; an accepted run saves here
+    SoundPlayer& sound;     // the sound test button plays through this
     SoundFileChooser chooseSoundFile = ChooseSoundFileWithDialog;
-    std::string appFolder = GetAppFolder(); // a sound name without a folder is looked up here
+    std::string appFolder = GetAppFolder();  // a sound name without a folder is looked up here
 };
 
 class COptionsDlg : public QDialog {

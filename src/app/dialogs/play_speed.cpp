@@ -14,20 +14,13 @@ constexpr int kLargestPlaySpeedMin = INT_MAX / kPlaySpeedSliderLast;
 
 int UsablePlaySpeedMin(int playSpeedMinMs)
 {
-    if (playSpeedMinMs < 1)
-        return kDefaultPlaySpeedMin;
+    if (playSpeedMinMs < 1) return kDefaultPlaySpeedMin;
     return std::min(playSpeedMinMs, kLargestPlaySpeedMin);
 }
 
-int PlaySpeedPosition(int playSpeedMs, int playSpeedMinMs)
-{
-    return playSpeedMs / UsablePlaySpeedMin(playSpeedMinMs);
-}
+int PlaySpeedPosition(int playSpeedMs, int playSpeedMinMs) { return playSpeedMs / UsablePlaySpeedMin(playSpeedMinMs); }
 
-int ClampToSlider(int position)
-{
-    return std::clamp(position, kPlaySpeedSliderFirst, kPlaySpeedSliderLast);
-}
+int ClampToSlider(int position) { return std::clamp(position, kPlaySpeedSliderFirst, kPlaySpeedSliderLast); }
 
 int PlaySpeedFromSlider(int sliderPosition, int playSpeedMinMs)
 {

@@ -18,12 +18,10 @@ namespace {
 void RemovePlaceholder(QMenu& menu)
 {
     const QList<QAction*> items = menu.actions();
-    if (items.isEmpty())
-        return;
+    if (items.isEmpty()) return;
     QAction* placeholder = items.front();
     menu.removeAction(placeholder);
-    if (placeholder->parent() == &menu)
-        placeholder->deleteLater();
+    if (placeholder->parent() == &menu) placeholder->deleteLater();
 }
 
 }  // namespace
@@ -45,8 +43,7 @@ std::vector<RoomEntry> ReadRooms(const CConfig& config)
 RoomUrls BuildRoomsMenu(QMenu* roomsMenu, const CConfig& config, const RoomChosen& onChosen)
 {
     RoomUrls roomUrls;
-    if (!roomsMenu)
-        return roomUrls;
+    if (!roomsMenu) return roomUrls;
 
     RemovePlaceholder(*roomsMenu);
     int commandId = ID_ROOMS;
@@ -63,8 +60,7 @@ RoomUrls BuildRoomsMenu(QMenu* roomsMenu, const CConfig& config, const RoomChose
 bool OnRoom(const RoomUrls& roomUrls, int commandId, ShellOpen& shell)
 {
     const auto room = roomUrls.find(commandId);
-    if (room == roomUrls.end())
-        return false;
+    if (room == roomUrls.end()) return false;
     return OpenUrlInBrowser(shell, room->second);
 }
 

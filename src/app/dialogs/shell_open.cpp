@@ -15,24 +15,19 @@ QUrl ParseUrl(std::string_view address)
 
 }  // namespace
 
-void DesktopShellOpen::Open(std::string_view url)
-{
-    QDesktopServices::openUrl(ParseUrl(url));
-}
+void DesktopShellOpen::Open(std::string_view url) { QDesktopServices::openUrl(ParseUrl(url)); }
 
 bool IsWebAddress(std::string_view address)
 {
     const QUrl url = ParseUrl(address);
-    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
-        return false;
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 bool OpenUrlInBrowser(ShellOpen& shell, std::string_view address)
 {
-    if (!IsWebAddress(address))
-        return false;
+    if (!IsWebAddress(address)) return false;
     shell.Open(address);
     return true;
 }

@@ -13,8 +13,7 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 void QtSoundPlayer::Play(std::string_view path)
 {
     m_effect->stop();
-    m_effect->setSource(QUrl::fromLocalFile(
-        QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))));
+    m_effect->setSource(QUrl::fromLocalFile(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))));
     m_effect->play();  // plays once loaded; a file that does not load stays silent
 }
 

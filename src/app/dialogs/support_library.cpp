@@ -29,23 +29,12 @@ void MakerSupportLibrary::ReferAFriend() { OpenUrlInBrowser(m_shell, kReferPage)
 bool RunSupportCommand(SupportLibrary& support, int commandId, HWND lastGameWindow)
 {
     switch (commandId) {
-    case ID_HELP_WEBSITE:
-        support.Forum();
-        return true;
-    case ID_HELP_INSTRUCTIONS:
-        support.HelpFile();
-        return true;
-    case ID_HELP_BUG_REPORT:
-        support.BugReport(kBugReportContext, lastGameWindow);
-        return true;
-    case ID_REQUEST_FEATURE:
-        support.RequestAFeature();
-        return true;
-    case ID_REFER_A_FRIEND:
-        support.ReferAFriend();
-        return true;
-    default:
-        return false;
+    case ID_HELP_WEBSITE: support.Forum(); return true;
+    case ID_HELP_INSTRUCTIONS: support.HelpFile(); return true;
+    case ID_HELP_BUG_REPORT: support.BugReport(kBugReportContext, lastGameWindow); return true;
+    case ID_REQUEST_FEATURE: support.RequestAFeature(); return true;
+    case ID_REFER_A_FRIEND: support.ReferAFriend(); return true;
+    default: return false;
     }
 }
 

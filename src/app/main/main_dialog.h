@@ -57,9 +57,9 @@ using CalendarNow = std::function<std::chrono::system_clock::time_point()>;
 
 // Replaceable parts of the dialog's surroundings; an empty one takes the program's own.
 struct MainDialogHooks {
-    CalendarNow now;                                           // the system clock
+    CalendarNow now;                                              // the system clock
     std::function<std::unique_ptr<ui::TrayHost>()> makeTrayHost;  // the desktop's notification area
-    std::function<bool()> isControlKeyDown;  // Ctrl held now (or pressed since the last query)
+    std::function<bool()> isControlKeyDown;                       // Ctrl held now (or pressed since the last query)
     // Runs the options dialog over the record (COptionsDlg, modal).
     std::function<OptionsOutcome(ProgramOptions& options, QWidget* owner)> runOptionsDialog;
     std::function<void(QWidget* owner)> runAboutBox;  // CAboutDlg, modal
@@ -184,8 +184,8 @@ private:
 
     QWidget* m_boardView = nullptr;  // the picture control, owned by the dialog (Qt parent)
     QWidget* m_tickerPlaceholder = nullptr;
-    QMenu* m_roomsMenu = nullptr;    // owned by the frame's menu bar
-    bool m_bOptionsOpen = false;     // the options dialog is running
+    QMenu* m_roomsMenu = nullptr;  // owned by the frame's menu bar
+    bool m_bOptionsOpen = false;   // the options dialog is running
 };
 
 }  // namespace app

@@ -33,8 +33,7 @@ std::chrono::system_clock::time_point WholeSeconds(std::chrono::system_clock::ti
 void CEuchreDlg::RefreshBoard()
 {
     // The board's own repaint on this thread: a pending paint now, then one more requested.
-    if (m_boardView != nullptr)
-        m_board->Base().RepaintBoard();
+    if (m_boardView != nullptr) m_board->Base().RepaintBoard();
     ShowBoardStatus();
 }
 

@@ -7,12 +7,12 @@
 namespace app {
 
 // Timers, all on the dialog window.
-constexpr UINT TIMER_AUTOPLAY = 1000;      // 200 ms while automatic play runs: the supervisor
-constexpr UINT TIMER_CLOCK = 2000;         // 1 s while automatic play runs: elapsed time, play limit
-constexpr UINT TIMER_PLAY_HINT = 3000;     // 300 ms one-shot: the re-read after Play Hint
-constexpr UINT TIMER_HINT_DISPLAY = 4001;  // one-shot: the end of a shown hint
-constexpr UINT TIMER_POLL = 4002;          // 450 ms: game lookup and the hint road
-constexpr UINT TIMER_KEEP_IN_FRONT = 5023; // 5 s: the game window kept in front during automatic play
+constexpr UINT TIMER_AUTOPLAY = 1000;       // 200 ms while automatic play runs: the supervisor
+constexpr UINT TIMER_CLOCK = 2000;          // 1 s while automatic play runs: elapsed time, play limit
+constexpr UINT TIMER_PLAY_HINT = 3000;      // 300 ms one-shot: the re-read after Play Hint
+constexpr UINT TIMER_HINT_DISPLAY = 4001;   // one-shot: the end of a shown hint
+constexpr UINT TIMER_POLL = 4002;           // 450 ms: game lookup and the hint road
+constexpr UINT TIMER_KEEP_IN_FRONT = 5023;  // 5 s: the game window kept in front during automatic play
 
 constexpr DWORD kAutoplayPeriodMs = 200;
 constexpr DWORD kClockPeriodMs = 1000;

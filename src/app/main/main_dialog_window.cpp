@@ -49,10 +49,7 @@ void CEuchreDlg::OnRestore()
     if (m_options.MinimizeToTray == 0 && m_frame->isVisible()) m_tray.HideTrayIcon();
 }
 
-void CEuchreDlg::BringToForeground()
-{
-    SetForegroundWindow();
-}
+void CEuchreDlg::BringToForeground() { SetForegroundWindow(); }
 
 void CEuchreDlg::OnFrameTookRoom(QSize taken)
 {

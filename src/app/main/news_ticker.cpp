@@ -4,8 +4,8 @@
 
 namespace app {
 
-void StatusBarNewsTicker::Setup(QWidget* placeholder, const std::string& url,
-                                const std::vector<std::string>& keywords, COLORREF textColor, COLORREF backColor)
+void StatusBarNewsTicker::Setup(QWidget* placeholder, const std::string& url, const std::vector<std::string>& keywords,
+                                COLORREF textColor, COLORREF backColor)
 {
     m_ticker.Setup(placeholder, url, keywords, textColor, backColor);
 }

@@ -26,12 +26,12 @@ constexpr char kSoundFileKey[] = "SoundFile";
 
 // The sound file comes between these two groups, in reading and in writing.
 constexpr std::array kReadBeforeSound{
-    kPredict,       kUseRobot,       kSaveGoldCards,   kTreasureChests, kAlwaysOnTop,
-    kAlwaysHint,    kMinimizeToTray, kAlwaysPlayAgain, kPlayTime,       kPlaySoundStartup,
+    kPredict,    kUseRobot,       kSaveGoldCards,   kTreasureChests, kAlwaysOnTop,
+    kAlwaysHint, kMinimizeToTray, kAlwaysPlayAgain, kPlayTime,       kPlaySoundStartup,
 };
 constexpr std::array kWriteBeforeSound{
-    kPredict,       kTreasureChests, kUseRobot,        kSaveGoldCards,  kAlwaysOnTop,
-    kAlwaysHint,    kMinimizeToTray, kAlwaysPlayAgain, kPlayTime,       kPlaySoundStartup,
+    kPredict,    kTreasureChests, kUseRobot,        kSaveGoldCards, kAlwaysOnTop,
+    kAlwaysHint, kMinimizeToTray, kAlwaysPlayAgain, kPlayTime,      kPlaySoundStartup,
 };
 constexpr std::array kAfterSound{kPlaySpeed, kAllowJoin, kUseWildCard};
 

@@ -11,18 +11,18 @@ inline constexpr char kOptionsSection[] = "OPTIONS";
 
 struct ProgramOptions {
     int nPredict = 0;
-    int bUseRobot = 1;        // fill an empty seat with computer players
+    int bUseRobot = 1;  // fill an empty seat with computer players
     int bTreasureChests = 0;
     int bSaveGoldCards = 0;
     int AlwaysOnTop = 1;
     int AlwaysHint = 1;
     int MinimizeToTray = 0;
     int AlwaysPlayAgain = 1;
-    int PlayTime = 0;         // 1 to 6: stop after 1, 2, 4, 8, 16 hours or 1 day; else no limit
+    int PlayTime = 0;  // 1 to 6: stop after 1, 2, 4, 8, 16 hours or 1 day; else no limit
     int PlaySoundStartup2 = 0;
     std::string SoundFile = "Morvane.wav";
-    int PlaySpeed = 1000;     // automatic-play step interval, milliseconds
-    int AllowJoin = 1;        // let a player who asks join the table
+    int PlaySpeed = 1000;  // automatic-play step interval, milliseconds
+    int AllowJoin = 1;     // let a player who asks join the table
     int UseWildCard = 1;
 
     // Overwrites every field from the "OPTIONS" section; a missing key gives its default.

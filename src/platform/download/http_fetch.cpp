@@ -76,7 +76,8 @@ FetchResult FetchToMemory(const std::string& url, const FetchLimits& limits, std
     deadline.start(limits.timeoutMs);
     // Runs on the stopping thread: hand the abort to this thread's loop.
     const std::stop_callback onStop(stop, [&] {
-        QMetaObject::invokeMethod(&loop, [&] { abortWith(FetchStatus::Cancelled); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [&] { abortWith(FetchStatus::Cancelled); }, Qt::QueuedConnection);
     });
     if (!reply->isFinished()) {
         loop.exec();
@@ -86,7 +87,7 @@ FetchResult FetchToMemory(const std::string& url, const FetchLimits& limits, std
     }
 
     if (abortReason) {
-        const char* what = *abortReason == FetchStatus::TooLarge ? "larger than the size limit"
+        const char* what = *abortReason == FetchStatus::TooLarge   ? "larger than the size limit"
                            : *abortReason == FetchStatus::TimedOut ? "timed out"
                                                                    : "cancelled";
         return Failure(*abortReason, what);

@@ -11,7 +11,7 @@
 namespace platform {
 
 struct FetchLimits {
-    int timeoutMs = 30'000;             // for the whole transfer, connection included
+    int timeoutMs = 30'000;              // for the whole transfer, connection included
     std::size_t maxBytes = 1024 * 1024;  // a longer body fails the fetch
 };
 

@@ -129,8 +129,7 @@ bool OverwriteInPlace(const std::filesystem::path& file, std::string_view conten
     if (size > status.st_size && ::posix_fallocate(fd.Get(), 0, size) != 0) {
         return false;
     }
-    return WriteAll(fd.Get(), contents) && ::ftruncate(fd.Get(), size) == 0 && ::fsync(fd.Get()) == 0 &&
-           fd.Close();
+    return WriteAll(fd.Get(), contents) && ::ftruncate(fd.Get(), size) == 0 && ::fsync(fd.Get()) == 0 && fd.Close();
 }
 
 }  // namespace

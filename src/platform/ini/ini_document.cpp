@@ -19,9 +19,7 @@ std::string_view Trim(std::string_view text)
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
-    const auto lower = [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
@@ -144,10 +142,9 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
 {
     const std::string_view trimmedSection = Trim(section);
     const std::string_view trimmedKey = Trim(key);
-    const bool refused = HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
-                         trimmedKey.empty() || trimmedKey.find('=') != std::string_view::npos ||
-                         trimmedKey.front() == '[' || trimmedKey.front() == ';' ||
-                         trimmedSection.find(']') != std::string_view::npos;
+    const bool refused = HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || trimmedKey.empty() ||
+                         trimmedKey.find('=') != std::string_view::npos || trimmedKey.front() == '[' ||
+                         trimmedKey.front() == ';' || trimmedSection.find(']') != std::string_view::npos;
     if (refused) {
         return false;
     }

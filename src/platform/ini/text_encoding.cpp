@@ -26,12 +26,9 @@ char32_t UnitAt(std::string_view stored, std::size_t offset, TextEncoding encodi
 {
     const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(stored[i])); };
     switch (encoding) {
-    case TextEncoding::Utf16Le:
-        return byte(offset) | byte(offset + 1) << 8;
-    case TextEncoding::Utf16Be:
-        return byte(offset) << 8 | byte(offset + 1);
-    case TextEncoding::Bytes:
-        break;
+    case TextEncoding::Utf16Le: return byte(offset) | byte(offset + 1) << 8;
+    case TextEncoding::Utf16Be: return byte(offset) << 8 | byte(offset + 1);
+    case TextEncoding::Bytes: break;
     }
     return byte(offset);
 }

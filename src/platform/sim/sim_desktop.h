@@ -55,8 +55,8 @@ using SimCaptureHook = std::function<void(const RECT& screenRect)>;
 struct SimWindowParams {
     std::string title;
     std::string className;
-    RECT rect;                                 // outer rectangle (see the coordinate rule above)
-    RECT clientInsets;                         // frame thickness: left, top, right, bottom
+    RECT rect;          // outer rectangle (see the coordinate rule above)
+    RECT clientInsets;  // frame thickness: left, top, right, bottom
     bool visible = true;
     bool minimized = false;
     COLORREF background = RGB(255, 255, 255);  // fills the canvas before the painter runs
@@ -66,8 +66,8 @@ struct SimWindowParams {
     // painter give; a capture then copies only the part of it that it shows. A picture of
     // another size shows nothing.
     std::shared_ptr<const Image> picture;
-    SimInputHandler inputHandler;              // may be empty: clicks go on to the nearest ancestor
-                                               // with a handler, keys are dropped
+    SimInputHandler inputHandler;  // may be empty: clicks go on to the nearest ancestor
+                                   // with a handler, keys are dropped
 };
 
 class SimDesktop final : public Desktop {
@@ -173,12 +173,12 @@ private:
 
     struct Window {
         SimWindowParams params;
-        HWND parent = kNoWindow;      // kNoWindow for a top-level window
-        std::vector<HWND> children;   // top-most first
+        HWND parent = kNoWindow;     // kNoWindow for a top-level window
+        std::vector<HWND> children;  // top-most first
     };
     struct PaintJob {
         RECT screenRect;
-        RECT clip;                    // screen area the window may paint into
+        RECT clip;  // screen area the window may paint into
         COLORREF background;
         SimPainter painter;
         std::shared_ptr<const Image> picture;
@@ -219,7 +219,7 @@ private:
 
     mutable std::mutex mutex_;
     std::map<HWND, Window> windows_;
-    std::vector<HWND> zOrder_;        // top-level windows, top-most first
+    std::vector<HWND> zOrder_;  // top-level windows, top-most first
     HWND nextHandle_;
     HWND foreground_ = kNoWindow;
     SIZE screenSize_ = kDefaultScreenSize;

@@ -44,8 +44,7 @@ void FillBackground(const RECT& captured, const RECT& screen, std::uint32_t desk
 void Blit(const Image& canvas, POINT canvasOrigin, const RECT& area, Image& image, POINT imageOrigin)
 {
     for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint32_t* from = canvas.pixels.data() +
-                                    static_cast<std::size_t>(y - canvasOrigin.y) * canvas.width +
+        const std::uint32_t* from = canvas.pixels.data() + static_cast<std::size_t>(y - canvasOrigin.y) * canvas.width +
                                     (area.left - canvasOrigin.x);
         std::copy(from, from + area.Width(), &image.At(area.left - imageOrigin.x, y - imageOrigin.y));
     }

@@ -71,6 +71,7 @@ void SimDesktop::SendInput(const InputEvent& event)
             if ((mouse->flags & MOUSEEVENTF_MOVE) != 0) {
                 MoveCursor(*mouse);
             }
+            // clang-format off
             static constexpr struct {
                 DWORD flag;
                 SimMouseButton button;
@@ -80,6 +81,7 @@ void SimDesktop::SendInput(const InputEvent& event)
                 {MOUSEEVENTF_RIGHTDOWN, SimMouseButton::Right, true},   {MOUSEEVENTF_RIGHTUP, SimMouseButton::Right, false},
                 {MOUSEEVENTF_MIDDLEDOWN, SimMouseButton::Middle, true}, {MOUSEEVENTF_MIDDLEUP, SimMouseButton::Middle, false},
             };
+            // clang-format on
             for (const auto& entry : kButtonFlags) {
                 if ((mouse->flags & entry.flag) != 0) {
                     ApplyButton(entry.button, entry.down, deliveries);
@@ -156,8 +158,9 @@ void SimDesktop::ApplyButton(SimMouseButton physical, bool down, std::vector<Del
     for (const Window* target = Find(hit); target != nullptr; target = Find(target->parent)) {
         if (target->params.inputHandler) {
             const RECT rect = ScreenRectOf(*target);
-            deliveries.push_back(Delivery{target->params.inputHandler,
-                                          SimMouseButtonEvent{logical, down, POINT{cursor_.x - rect.left, cursor_.y - rect.top}}});
+            deliveries.push_back(
+                Delivery{target->params.inputHandler,
+                         SimMouseButtonEvent{logical, down, POINT{cursor_.x - rect.left, cursor_.y - rect.top}}});
             return;
         }
     }

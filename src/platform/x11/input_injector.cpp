@@ -38,12 +38,9 @@ constexpr std::array kButtonEvents = {
 unsigned long KeySymOf(WORD virtualKey)
 {
     switch (virtualKey) {
-    case VK_CONTROL:
-        return XK_Control_L;
-    case VK_0:
-        return XK_0;
-    default:
-        return NoSymbol;
+    case VK_CONTROL: return XK_Control_L;
+    case VK_0: return XK_0;
+    default: return NoSymbol;
     }
 }
 
@@ -129,17 +126,11 @@ void InputInjector::Send(const KeyInput& input) const
 bool InputInjector::IsKeyDown(WORD virtualKey) const
 {
     switch (virtualKey) {
-    case VK_LBUTTON:
-        return IsPhysicalButtonDown(kPhysicalLeft);
-    case VK_RBUTTON:
-        return IsPhysicalButtonDown(kPhysicalRight);
-    case VK_MBUTTON:
-        return IsPhysicalButtonDown(kPhysicalMiddle);
-    case VK_CONTROL:
-        return IsKeySymDown(XK_Control_L) || IsKeySymDown(XK_Control_R);
-    default:
-        const KeySym keySym = KeySymOf(virtualKey);
-        return keySym != NoSymbol && IsKeySymDown(keySym);
+    case VK_LBUTTON: return IsPhysicalButtonDown(kPhysicalLeft);
+    case VK_RBUTTON: return IsPhysicalButtonDown(kPhysicalRight);
+    case VK_MBUTTON: return IsPhysicalButtonDown(kPhysicalMiddle);
+    case VK_CONTROL: return IsKeySymDown(XK_Control_L) || IsKeySymDown(XK_Control_R);
+    default: const KeySym keySym = KeySymOf(virtualKey); return keySym != NoSymbol && IsKeySymDown(keySym);
     }
 }
 

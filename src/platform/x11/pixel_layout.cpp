@@ -72,9 +72,8 @@ void ConvertRow(const std::uint8_t* row, int widthPx, const PixelLayout& layout,
     }
     const int bytesPerPixel = layout.bitsPerPixel / 8;
     for (int x = 0; x < widthPx; ++x) {
-        const std::uint32_t value =
-            ReadPixelValue(row + static_cast<std::size_t>(x) * bytesPerPixel, bytesPerPixel,
-                           layout.mostSignificantByteFirst);
+        const std::uint32_t value = ReadPixelValue(row + static_cast<std::size_t>(x) * bytesPerPixel, bytesPerPixel,
+                                                   layout.mostSignificantByteFirst);
         if (!layout.palette.empty()) {
             out[x] = value < layout.palette.size() ? layout.palette[value] : 0;
             continue;

@@ -42,8 +42,7 @@ ScreenCapture::~ScreenCapture() = default;
 
 bool ScreenCapture::Capture(const RECT& screenRect, Image& out)
 {
-    if (IsRectEmpty(screenRect) || screenRect.Width() > kMaxCaptureSidePx ||
-        screenRect.Height() > kMaxCaptureSidePx) {
+    if (IsRectEmpty(screenRect) || screenRect.Width() > kMaxCaptureSidePx || screenRect.Height() > kMaxCaptureSidePx) {
         out = Image{};
         return false;
     }

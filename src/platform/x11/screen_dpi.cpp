@@ -26,8 +26,7 @@ std::optional<int> ParseDpi(const char* text)
 {
     char* end = nullptr;
     const double value = std::strtod(text, &end);
-    if (end == text || *end != '\0' || !std::isfinite(value) || value < 1.0 || value > kMaxDpi)
-        return std::nullopt;
+    if (end == text || *end != '\0' || !std::isfinite(value) || value < 1.0 || value > kMaxDpi) return std::nullopt;
     return static_cast<int>(std::lround(value));
 }
 
@@ -37,8 +36,7 @@ std::optional<int> XftDpiFromResources(const std::string& resources)
 {
     XrmInitialize();
     const DatabasePtr database(XrmGetStringDatabase(resources.c_str()));
-    if (!database)
-        return std::nullopt;
+    if (!database) return std::nullopt;
     char* type = nullptr;
     XrmValue value{};
     if (!XrmGetResource(database.get(), "Xft.dpi", "Xft.Dpi", &type, &value) || value.addr == nullptr)
@@ -48,20 +46,17 @@ std::optional<int> XftDpiFromResources(const std::string& resources)
 
 std::optional<int> DpiFromPhysicalSize(int pixels, int millimetres)
 {
-    if (pixels <= 0 || millimetres <= 0)
-        return std::nullopt;
+    if (pixels <= 0 || millimetres <= 0) return std::nullopt;
     return static_cast<int>(std::lround(pixels * kMillimetresPerInch / millimetres));
 }
 
 std::optional<ScreenDpi> ReadScreenDpi(const std::string& displayName)
 {
     const std::unique_ptr<XConnection> connection = XConnection::Open(displayName);
-    if (!connection)
-        return std::nullopt;
+    if (!connection) return std::nullopt;
     Display* display = connection->display();
     if (const char* resources = XResourceManagerString(display))
-        if (const std::optional<int> dpi = XftDpiFromResources(resources))
-            return ScreenDpi{*dpi, *dpi};
+        if (const std::optional<int> dpi = XftDpiFromResources(resources)) return ScreenDpi{*dpi, *dpi};
 
     const int screen = DefaultScreen(display);
     ScreenDpi dpi;

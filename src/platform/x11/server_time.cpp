@@ -49,8 +49,7 @@ ServerTime::ServerTime(const XConnection& connection)
     : connection_(connection),
       property_(XInternAtom(connection.display(), kStampProperty, False)),
       window_(CreateStampWindow(connection.display(), connection.Root()))
-{
-}
+{}
 
 ServerTime::~ServerTime()
 {

@@ -50,8 +50,7 @@ public:
     SharedMemoryImage(CreateKey, const XConnection& connection, std::unique_ptr<SharedMemorySegment> segment,
                       OwnedXImage image)
         : connection_(connection), segment_(std::move(segment)), image_(std::move(image))
-    {
-    }
+    {}
 
 private:
     // Swaps in a segment of at least `sizeBytes` with an image over it; false (and the old pair

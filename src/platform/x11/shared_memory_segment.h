@@ -34,8 +34,7 @@ public:
     };
     SharedMemorySegment(AttachKey, const XConnection& connection, const XShmSegmentInfo& info, std::size_t sizeBytes)
         : connection_(connection), info_(info), sizeBytes_(sizeBytes)
-    {
-    }
+    {}
 
 private:
     const XConnection& connection_;

@@ -25,8 +25,7 @@ public:
     WindowActivation(const XConnection& connection, const Atoms& atoms, const WindowLookup& lookup,
                      ServerTime& serverTime)
         : connection_(connection), atoms_(atoms), lookup_(lookup), serverTime_(serverTime)
-    {
-    }
+    {}
 
     // The top-level window that has the focus; 0 when none has.
     Window ActiveWindow() const;

@@ -112,8 +112,7 @@ std::vector<Window> WindowLookup::ApplicationWindowsTopFirst() const
 bool WindowLookup::IsApplicationWindow(Window window) const
 {
     const auto attributes = Attributes(window);
-    return attributes && !attributes->override_redirect && attributes->map_state != IsUnmapped &&
-           HasNormalType(window);
+    return attributes && !attributes->override_redirect && attributes->map_state != IsUnmapped && HasNormalType(window);
 }
 
 bool WindowLookup::HasNormalType(Window window) const

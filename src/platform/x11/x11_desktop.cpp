@@ -54,8 +54,7 @@ struct X11Desktop::Session {
           activation(*connection, atoms, lookup, serverTime),
           input(*connection),
           capture(*connection, preferredCapture)
-    {
-    }
+    {}
 
     SIZE ScreenSize() const
     {
@@ -74,8 +73,7 @@ struct X11Desktop::Session {
 
 X11Desktop::X11Desktop(std::unique_ptr<XConnection> connection, CaptureMethod preferredCapture)
     : session_(std::make_unique<Session>(std::move(connection), preferredCapture))
-{
-}
+{}
 
 X11Desktop::~X11Desktop() = default;
 
@@ -254,7 +252,8 @@ X11DesktopOrStatus OpenX11Desktop(const SessionEnvironment& environment, Capture
         return "Cannot open the X display \"" + name + "\".";
     }
     if (!HasXTest(connection->display())) {
-        return "The X display \"" + name + "\" lacks the XTEST extension, which simulated mouse and keyboard input "
+        return "The X display \"" + name +
+               "\" lacks the XTEST extension, which simulated mouse and keyboard input "
                "needs.";
     }
     return std::make_unique<X11Desktop>(std::move(connection), preferredCapture);

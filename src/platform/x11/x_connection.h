@@ -49,8 +49,7 @@ class ErrorScope {
 public:
     explicit ErrorScope(const XConnection& connection)
         : connection_(connection), errorsAtStart_(connection.ErrorCount())
-    {
-    }
+    {}
     bool Failed() const;
 
 private:

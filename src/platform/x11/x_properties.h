@@ -34,8 +34,7 @@ struct Atoms {
 
 // A property of format 32 (window ids, atoms, cardinals) as its items; nullopt when the window
 // or the property is missing or has another type (AnyPropertyType accepts any).
-std::optional<std::vector<unsigned long>> ReadLongProperty(Display* display, Window window, Atom property,
-                                                          Atom type);
+std::optional<std::vector<unsigned long>> ReadLongProperty(Display* display, Window window, Atom property, Atom type);
 
 // A property of format 8 as bytes, with the type it has; nullopt when missing.
 struct ByteProperty {

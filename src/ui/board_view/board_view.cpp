@@ -38,8 +38,7 @@ public:
             const std::lock_guard lock(m_mutex);
             view = m_view;
         }
-        if (view != nullptr)
-            view->PaintPending();
+        if (view != nullptr) view->PaintPending();
     }
 
     // Any thread: the whole board is marked for repaint, at once on the widget's thread and
@@ -48,12 +47,12 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         BoardView* view = m_view;
-        if (view == nullptr)
-            return;
+        if (view == nullptr) return;
         if (std::this_thread::get_id() == m_viewThread)
             view->Invalidate();
         else
-            QMetaObject::invokeMethod(view, [view] { view->Invalidate(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                view, [view] { view->Invalidate(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -72,15 +71,11 @@ BoardView::BoardView(board::CEuchreBoard& board, QWidget* parent)
 
 BoardView::~BoardView() { m_relay->Detach(); }
 
-QSize BoardView::sizeHint() const
-{
-    return QSize(m_board.m_bmpBackground.width, m_board.m_bmpBackground.height);
-}
+QSize BoardView::sizeHint() const { return QSize(m_board.m_bmpBackground.width, m_board.m_bmpBackground.height); }
 
 void BoardView::PaintPending()
 {
-    if (m_paintPending)
-        repaint();
+    if (m_paintPending) repaint();
 }
 
 void BoardView::Invalidate()
@@ -93,8 +88,7 @@ void BoardView::paintEvent(QPaintEvent* event)
 {
     // The board is read below, after every request made so far: a paint of the whole board
     // serves them all.
-    if (QRegion(rect()).subtracted(event->region()).isEmpty())
-        m_paintPending = false;
+    if (QRegion(rect()).subtracted(event->region()).isEmpty()) m_paintPending = false;
     const platform::Image frame = m_board.OnPaint(SIZE{width(), height()}, m_textPainter);
     QPainter painter(this);
     painter.drawImage(0, 0, ToQImage(frame));

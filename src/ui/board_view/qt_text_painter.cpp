@@ -16,8 +16,7 @@ namespace ui {
 QFont ToQFont(const board::LogFont& font)
 {
     QFont result(QString::fromStdString(font.faceName));
-    if (font.height != 0)
-        result.setPixelSize(std::abs(font.height));
+    if (font.height != 0) result.setPixelSize(std::abs(font.height));
     result.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
     result.setItalic(font.italic != 0);
     result.setUnderline(font.underline != 0);
@@ -31,15 +30,13 @@ const QtTextPainter::LaidOutText& QtTextPainter::LayOut(std::string_view text, c
     QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // One line, as Qt's single-line text shows it: line breaks and tabs are blanks.
     for (QChar& c : line)
-        if (c == u'\n' || c == u'\r' || c == u'\t')
-            c = u' ';
+        if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
     const auto same = [&](const LaidOutText& kept) { return kept.text == line && kept.fontDescription == font; };
     if (const auto kept = std::find_if(m_laidOut.begin(), m_laidOut.end(), same); kept != m_laidOut.end()) {
         std::rotate(kept, kept + 1, m_laidOut.end());
         return m_laidOut.back();
     }
-    if (m_laidOut.size() == kMaxLaidOutTexts)
-        m_laidOut.erase(m_laidOut.begin());
+    if (m_laidOut.size() == kMaxLaidOutTexts) m_laidOut.erase(m_laidOut.begin());
     LaidOutText& added = m_laidOut.emplace_back(LaidOutText{font, line, ToQFont(font), QStaticText(line)});
     added.laidOut.setTextFormat(Qt::PlainText);
     added.laidOut.prepare(QTransform(), added.font);
@@ -49,9 +46,9 @@ const QtTextPainter::LaidOutText& QtTextPainter::LayOut(std::string_view text, c
 void QtTextPainter::DrawText(platform::Image& canvas, std::string_view text, const RECT& rect,
                              const board::LogFont& font, COLORREF color)
 {
-    const QRect area = QRect(rect.left, rect.top, rect.Width(), rect.Height()).intersected(QRect(0, 0, canvas.width, canvas.height));
-    if (canvas.Empty() || area.isEmpty())
-        return;
+    const QRect area =
+        QRect(rect.left, rect.top, rect.Width(), rect.Height()).intersected(QRect(0, 0, canvas.width, canvas.height));
+    if (canvas.Empty() || area.isEmpty()) return;
     {
         // The canvas's pixels are 0x00RRGGBB rows, top down: Qt's RGB32 layout, drawn in place.
         QImage target(reinterpret_cast<uchar*>(canvas.pixels.data()), canvas.width, canvas.height,
@@ -65,8 +62,7 @@ void QtTextPainter::DrawText(platform::Image& canvas, std::string_view text, con
     }
     // Qt fills the unused byte of the pixels it touched; the canvas keeps it 0.
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            canvas.At(x, y) &= 0x00FFFFFFu;
+        for (int x = area.left(); x <= area.right(); ++x) canvas.At(x, y) &= 0x00FFFFFFu;
 }
 
 }  // namespace ui

@@ -52,8 +52,8 @@ void StatusBarTicker::Start()
             m_strip->LieOver(*m_placeholder);
         m_strip->raise();
     }
-    m_thread = std::jthread([job = TickerJob{m_strUrl, m_keywords, m_timing, m_now}, feed = m_feed](
-                                std::stop_token stop) { ThreadProc(stop, job, *feed); });
+    m_thread = std::jthread([job = TickerJob{m_strUrl, m_keywords, m_timing, m_now},
+                             feed = m_feed](std::stop_token stop) { ThreadProc(stop, job, *feed); });
 }
 
 void StatusBarTicker::BuildText(const std::vector<TickerItem>& items, int elapsed, std::string& out) const

@@ -58,10 +58,7 @@ void ReadInts(std::string_view text, char separator, std::initializer_list<int*>
     }
 }
 
-int SaturatingSubtract(int value, int amount)
-{
-    return value < INT_MIN + amount ? INT_MIN : value - amount;
-}
+int SaturatingSubtract(int value, int amount) { return value < INT_MIN + amount ? INT_MIN : value - amount; }
 
 int TwentyFourHour(int hour, std::string_view timePart)
 {
@@ -140,12 +137,8 @@ bool ParseTickerFile(const std::string& text, std::vector<TickerItem>& items)
             (lineInRecord == 1 ? item.start : item.end) = *date;
             break;
         }
-        case 3:
-            item.duration = ParseTickerNumber(line);
-            break;
-        case 4:
-            item.category = std::string(line);
-            break;
+        case 3: item.duration = ParseTickerNumber(line); break;
+        case 4: item.category = std::string(line); break;
         default:
             item.text = std::string(line);
             items.push_back(item);

@@ -25,8 +25,8 @@ struct TickerJob {
 };
 
 enum class TickerEnd {
-    NoNewsLeft,     // a rebuild gave an empty line
-    Failed,         // the download failed, timed out or was too large, or memory ran out
-    NoItems,        // the file held no complete record
-    Stopped,        // the owner asked the thread to stop
+    NoNewsLeft,  // a rebuild gave an empty line
+    Failed,      // the download failed, timed out or was too large, or memory ran out
+    NoItems,     // the file held no complete record
+    Stopped,     // the owner asked the thread to stop
 };

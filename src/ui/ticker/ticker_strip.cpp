@@ -13,10 +13,7 @@ QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(colo
 
 TickerStrip::TickerStrip(QWidget* parent, std::shared_ptr<const TickerFeed> feed, COLORREF textColor,
                          COLORREF backColor, int scrollIntervalMs)
-    : QWidget(parent),
-      m_feed(std::move(feed)),
-      m_textColor(ToQColor(textColor)),
-      m_backColor(ToQColor(backColor))
+    : QWidget(parent), m_feed(std::move(feed)), m_textColor(ToQColor(textColor)), m_backColor(ToQColor(backColor))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);

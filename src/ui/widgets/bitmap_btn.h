@@ -43,7 +43,6 @@ public:
     // The picture that a paint would show now.
     ButtonPicture CurrentPicture() const;
 
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

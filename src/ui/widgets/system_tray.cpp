@@ -95,8 +95,7 @@ int CSystemTray::OnNotifyIconMessage(UINT id, UINT mouseEvent)
         if (command) m_mainWindow.OnTrayCommand(*command);
         return 1;
     }
-    default:
-        return 1;
+    default: return 1;
     }
 }
 

@@ -37,8 +37,7 @@ TEST_F(AboutDlgTest, ShowsItsCaptionAndTexts)
 {
     EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("About Euchre Assistant"));
     std::vector<std::string> texts;
-    for (const QLabel* label : m_dlg.findChildren<QLabel*>())
-        texts.push_back(label->text().toStdString());
+    for (const QLabel* label : m_dlg.findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Euchre Assistant 3.5"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Contact"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Website"), texts.end());
@@ -62,9 +61,9 @@ TEST_F(AboutDlgTest, ClicksOpenThePageOfTheAreaTheyHit)
     const std::vector<ClickCase> cases = {
         {web.center(), {kMakerHomePage}},
         {web.topLeft(), {kMakerHomePage}},
-        {web.bottomRight(), {kMakerHomePage}},          // the last pixel inside
-        {web.topLeft() + QPoint(web.width(), 0), {}},   // the right edge lies outside
-        {web.topLeft() + QPoint(0, web.height()), {}},  // so does the bottom edge
+        {web.bottomRight(), {kMakerHomePage}},                    // the last pixel inside
+        {web.topLeft() + QPoint(web.width(), 0), {}},             // the right edge lies outside
+        {web.topLeft() + QPoint(0, web.height()), {}},            // so does the bottom edge
         {contact.topLeft() + QPoint(1, 1), {kMakerContactPage}},  // empty space beside the text
         {contact.center(), {kMakerContactPage}},
         {QPoint(web.center().x(), web.top() - 6), {}},          // on the "Website" caption
@@ -74,8 +73,8 @@ TEST_F(AboutDlgTest, ClicksOpenThePageOfTheAreaTheyHit)
     for (const ClickCase& c : cases) {
         RecordingShellOpen shell;
         CAboutDlg dlg(shell);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(c.point), dlg.mapToGlobal(QPointF(c.point)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(c.point), dlg.mapToGlobal(QPointF(c.point)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&dlg, &press);
         EXPECT_EQ(shell.Opened(), c.opened) << c.point.x() << "," << c.point.y();
     }
@@ -139,8 +138,7 @@ bool HasPixel(const QImage& image, const QRect& area, const QColor& colour)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                return true;
+            if (image.pixelColor(x, y) == colour) return true;
     return false;
 }
 

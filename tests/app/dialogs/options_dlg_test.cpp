@@ -44,7 +44,11 @@ protected:
     {
         return {.config = m_config,
                 .sound = m_sound,
-                .chooseSoundFile = [this](QWidget*) { ++m_chooserRuns; return m_chosenFile; },
+                .chooseSoundFile =
+                    [this](QWidget*) {
+                        ++m_chooserRuns;
+                        return m_chosenFile;
+                    },
                 .appFolder = kAppFolder};
     }
 
@@ -120,8 +124,7 @@ TEST_F(OptionsDlgTest, PlayTimeListHoldsTheSevenLimitsInOrder)
 {
     COptionsDlg dlg(ProgramOptions{}, Context());
     QStringList items;
-    for (int i = 0; i < PlayTimeList(dlg).count(); ++i)
-        items << PlayTimeList(dlg).itemText(i);
+    for (int i = 0; i < PlayTimeList(dlg).count(); ++i) items << PlayTimeList(dlg).itemText(i);
     EXPECT_EQ(items, (QStringList{"never stop", "1 hour", "2 hours", "4 hours", "8 hours", "16 hours", "24 hours"}));
 }
 
@@ -162,6 +165,7 @@ TEST_P(OptionsDlgSliderTest, CaptionSliderAndStoredSpeed)
     EXPECT_EQ(dlg.Options().PlaySpeed, c.storedMs);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Speeds, OptionsDlgSliderTest, ::testing::Values(
     SliderCase{"", 1000, "Play Speed      2", 2, 1000},
     SliderCase{"PlaySpeedMin=500\n", 1200, "Play Speed      2", 2, 1000},
@@ -172,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, OptionsDlgSliderTest, ::testing::Values(
     SliderCase{"PlaySpeedMin=0\n", 1000, "Play Speed      2", 2, 1000},
     SliderCase{"PlaySpeedMin=fast\n", 1500, "Play Speed      3", 3, 1500},
     SliderCase{"PlaySpeedMin=2147483647\n", 1000, "Play Speed      0", 1, 214748364}));
+// clang-format on
 
 TEST_F(OptionsDlgTest, MovingTheSliderShowsItsPositionAtOnceAndOkStoresIt)
 {
@@ -246,6 +251,7 @@ TEST_P(OptionsDlgExchangeTest, OddValuesShowAndSaveSoundly)
     EXPECT_EQ(dlg.Options().PlayTime, c.savedPlayTime);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, OptionsDlgExchangeTest, ::testing::Values(
     ExchangeCase{0, false, 0, 0, 0, 0},
     ExchangeCase{1, true, 1, 6, 6, 6},
@@ -253,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Values, OptionsDlgExchangeTest, ::testing::Values(
     ExchangeCase{5, false, 0, 9, -1, -1},
     ExchangeCase{-1, false, 0, -1, -1, -1},
     ExchangeCase{3, false, 0, 7, -1, -1}));
+// clang-format on
 
 TEST_F(OptionsDlgTest, EnablingRulesFollowTheirCheckBoxes)
 {

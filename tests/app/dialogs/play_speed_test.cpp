@@ -10,9 +10,9 @@ namespace {
 struct SpeedCase {
     int playSpeedMs;
     int playSpeedMinMs;
-    int position;        // shown in the caption
-    int slider;          // where the slider stands
-    int storedMs;        // what OK stores from that slider position
+    int position;  // shown in the caption
+    int slider;    // where the slider stands
+    int storedMs;  // what OK stores from that slider position
 };
 
 class PlaySpeedTest : public ::testing::TestWithParam<SpeedCase> {};
@@ -25,6 +25,7 @@ TEST_P(PlaySpeedTest, PositionSliderAndStoredSpeed)
     EXPECT_EQ(PlaySpeedFromSlider(c.slider, c.playSpeedMinMs), c.storedMs);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, PlaySpeedTest, ::testing::Values(
     SpeedCase{1000, 500, 2, 2, 1000},
     SpeedCase{1200, 500, 2, 2, 1000},      // not a multiple: rounded down
@@ -36,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaySpeedTest, ::testing::Values(
     SpeedCase{1000, -20, 2, 2, 1000},
     SpeedCase{1000, INT_MAX, 0, 1, INT_MAX / 10},
     SpeedCase{INT_MAX, INT_MAX, 10, 10, INT_MAX / 10 * 10}));  // ten steps still fit an int
+// clang-format on
 
 TEST(PlaySpeedTest, SliderPositionsAreHeldWithinOneToTen)
 {

@@ -41,8 +41,7 @@ protected:
 TEST_P(RoomsMenuTest, PlaceholderIsReplacedByTheSectionsEntriesInFileOrder)
 {
     const RoomsCase& c = GetParam();
-    if (c.settings)
-        m_file.Write(c.settings);
+    if (c.settings) m_file.Write(c.settings);
     QMenu menu;
     menu.addAction(QStringLiteral("ID_ROOMS"))->setData(ID_ROOMS);
 
@@ -57,6 +56,7 @@ TEST_P(RoomsMenuTest, PlaceholderIsReplacedByTheSectionsEntriesInFileOrder)
     EXPECT_EQ(chosen, itemIds) << "each item, chosen, runs its own command";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, RoomsMenuTest, ::testing::Values(
     RoomsCase{"TwoRooms", "[PlazaRooms]\nLobby=https://a.example/lobby\nTeens=https://a.example/teens\n",
               {{"Lobby", 50000}, {"Teens", 50001}},
@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RoomsMenuTest, ::testing::Values(
     RoomsCase{"EmptySection", "[PlazaRooms]\n[OPTIONS]\n", {}, {}},
     RoomsCase{"NoFile", nullptr, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(RoomsMenuBuildTest, OnlyThePlaceholderIsRemoved)
 {
@@ -134,12 +135,14 @@ TEST(RoomsMenuBuildTest, OnlyTheRoomsTheCommandRangeServesGetItems)
 
 class OnRoomTest : public ::testing::Test {
 protected:
+    // clang-format off
     const RoomUrls m_urls{{50000, "https://a.example/lobby"},
                           {50001, "https://a.example/teens"},
                           {50002, ""},
                           {50003, "/usr/bin/xterm"},
                           {50004, "file:///etc/passwd"},
                           {52000, "https://a.example/last"}};
+    // clang-format on
     RecordingShellOpen m_shell;
 };
 

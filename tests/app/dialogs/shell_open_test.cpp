@@ -25,21 +25,15 @@ TEST_P(OpenUrlInBrowserTest, OnlyWebAddressesReachTheShell)
         EXPECT_TRUE(shell.Opened().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, OpenUrlInBrowserTest, ::testing::Values(
-    AddressCase{"https://rooms.example/euchre?room=1&a=b", true},
-    AddressCase{"http://rooms.example/", true},
-    AddressCase{"HTTPS://ROOMS.EXAMPLE/", true},
-    AddressCase{"", false},
-    AddressCase{"   ", false},
-    AddressCase{"https://", false},
-    AddressCase{"rooms.example/euchre", false},
-    AddressCase{"file:///etc/passwd", false},
-    AddressCase{"/usr/bin/xterm", false},
-    AddressCase{"C:\\Windows\\notepad.exe", false},
-    AddressCase{"javascript:alert(1)", false},
-    AddressCase{"mailto:someone@rooms.example", false},
-    AddressCase{"ftp://rooms.example/file", false},
-    AddressCase{"https://rooms example/", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, OpenUrlInBrowserTest,
+    ::testing::Values(AddressCase{"https://rooms.example/euchre?room=1&a=b", true},
+                      AddressCase{"http://rooms.example/", true}, AddressCase{"HTTPS://ROOMS.EXAMPLE/", true},
+                      AddressCase{"", false}, AddressCase{"   ", false}, AddressCase{"https://", false},
+                      AddressCase{"rooms.example/euchre", false}, AddressCase{"file:///etc/passwd", false},
+                      AddressCase{"/usr/bin/xterm", false}, AddressCase{"C:\\Windows\\notepad.exe", false},
+                      AddressCase{"javascript:alert(1)", false}, AddressCase{"mailto:someone@rooms.example", false},
+                      AddressCase{"ftp://rooms.example/file", false}, AddressCase{"https://rooms example/", false}));
 
 }  // namespace
 }  // namespace app

@@ -60,12 +60,13 @@ TEST_P(MakerSupportLibraryTest, EachCommandOpensItsPage)
     EXPECT_EQ(shell.Opened(), std::vector<std::string>{GetParam().page});
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, MakerSupportLibraryTest, ::testing::Values(
-    PageCase{ID_HELP_WEBSITE, "https://www.euchre.example/forum/"},
-    PageCase{ID_HELP_INSTRUCTIONS, "https://www.euchre.example/help/euchre.php"},
-    PageCase{ID_HELP_BUG_REPORT, "https://www.euchre.example/bug-report.php?context=hlpmenu"},
-    PageCase{ID_REQUEST_FEATURE, "https://www.euchre.example/request-feature.php"},
-    PageCase{ID_REFER_A_FRIEND, "https://www.euchre.example/refer-a-friend.php"}));
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MakerSupportLibraryTest,
+    ::testing::Values(PageCase{ID_HELP_WEBSITE, "https://www.euchre.example/forum/"},
+                      PageCase{ID_HELP_INSTRUCTIONS, "https://www.euchre.example/help/euchre.php"},
+                      PageCase{ID_HELP_BUG_REPORT, "https://www.euchre.example/bug-report.php?context=hlpmenu"},
+                      PageCase{ID_REQUEST_FEATURE, "https://www.euchre.example/request-feature.php"},
+                      PageCase{ID_REFER_A_FRIEND, "https://www.euchre.example/refer-a-friend.php"}));
 
 TEST(BugReportAddressTest, ContextIsPercentEncoded)
 {

@@ -17,10 +17,10 @@ struct DpiCase {
 TEST(HighDpiSizeTest, TheSkinOf227By328GivesTheWindowsSizeForEachResolution)
 {
     const std::vector<DpiCase> cases{
-        {{96, 96}, std::nullopt},       {{96, 97}, std::nullopt},     {{0, 0}, std::nullopt},
-        {{97, 97}, SIZE{233, 387}},     {{96, 98}, SIZE{233, 387}},   {{120, 120}, SIZE{233, 387}},
-        {{120, 121}, SIZE{233, 387}},   {{121, 121}, SIZE{233, 396}}, {{144, 144}, SIZE{233, 396}},
-        {{144, 146}, SIZE{233, 455}},   {{145, 145}, SIZE{233, 455}}, {{192, 192}, SIZE{233, 455}},
+        {{96, 96}, std::nullopt},     {{96, 97}, std::nullopt},     {{0, 0}, std::nullopt},
+        {{97, 97}, SIZE{233, 387}},   {{96, 98}, SIZE{233, 387}},   {{120, 120}, SIZE{233, 387}},
+        {{120, 121}, SIZE{233, 387}}, {{121, 121}, SIZE{233, 396}}, {{144, 144}, SIZE{233, 396}},
+        {{144, 146}, SIZE{233, 455}}, {{145, 145}, SIZE{233, 455}}, {{192, 192}, SIZE{233, 455}},
         {{96, 194}, SIZE{233, 455}},
     };
     for (const DpiCase& c : cases) {

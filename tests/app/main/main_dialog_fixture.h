@@ -79,8 +79,7 @@ protected:
     // The dialog works on `gameDesktop`, or on the simulated desktop when that is null.
     explicit MainDialogTest(platform::Desktop* gameDesktop)
         : m_services{gameDesktop != nullptr ? *gameDesktop : m_desktop, m_clock, m_random}
-    {
-    }
+    {}
 
     // A fresh folder of this test's own for the settings file.
     static std::filesystem::path MakeTestFolder()
@@ -136,26 +135,25 @@ protected:
             .tickerKeywords = m_keywords,
             .tickerUrl = kTickerUrl,
             .appFolder = kAppFolder,
-            .hooks =
-                {
-            .now = [this] { return m_now; },
-            .makeTrayHost = [trayAccepted] { return std::make_unique<FakeTrayHost>(trayAccepted); },
-            .isControlKeyDown =
-                [this] {
-                    if (m_controlKeyAnswers.empty()) return false;
-                    const bool down = m_controlKeyAnswers.front();
-                    m_controlKeyAnswers.pop_front();
-                    return down;
-                },
-            .runOptionsDialog =
-                [this](ProgramOptions& options, QWidget* /*owner*/) {
-                    ++m_optionsRuns;
-                    if (m_duringOptions) m_duringOptions();
-                    if (m_optionsEdit) options = *m_optionsEdit;
-                    return app::OptionsOutcome{.accepted = m_optionsEdit.has_value(), .changed = true};
-                },
-            .runAboutBox = [this](QWidget* /*owner*/) { ++m_aboutRuns; },
-                },
+            .hooks = {
+                .now = [this] { return m_now; },
+                .makeTrayHost = [trayAccepted] { return std::make_unique<FakeTrayHost>(trayAccepted); },
+                .isControlKeyDown =
+                    [this] {
+                        if (m_controlKeyAnswers.empty()) return false;
+                        const bool down = m_controlKeyAnswers.front();
+                        m_controlKeyAnswers.pop_front();
+                        return down;
+                    },
+                .runOptionsDialog =
+                    [this](ProgramOptions& options, QWidget* /*owner*/) {
+                        ++m_optionsRuns;
+                        if (m_duringOptions) m_duringOptions();
+                        if (m_optionsEdit) options = *m_optionsEdit;
+                        return app::OptionsOutcome{.accepted = m_optionsEdit.has_value(), .changed = true};
+                    },
+                .runAboutBox = [this](QWidget* /*owner*/) { ++m_aboutRuns; },
+            },
             .displayDpi = m_displayDpi,
         });
         m_dialog->Frame().show();

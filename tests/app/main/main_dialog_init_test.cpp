@@ -65,8 +65,8 @@ TEST_F(MainDialogTest, AboveNinetySixDotsPerInchTheWindowGrowsAndTheNewsLineFoll
             EXPECT_EQ(Dlg().Frame().frameGeometry().size(), c.windowSize) << c.dpi.x;
             EXPECT_EQ(client.width(), Dlg().Frame().width()) << c.dpi.x;
         }
-        EXPECT_EQ(Dlg().Control(app::IDC_TICKER)->geometry(),
-                  QRect(client.width() - 85, client.height() - 16, 83, 14)) << c.dpi.x;
+        EXPECT_EQ(Dlg().Control(app::IDC_TICKER)->geometry(), QRect(client.width() - 85, client.height() - 16, 83, 14))
+            << c.dpi.x;
         EXPECT_EQ(Dlg().Button(app::IDC_START).geometry(), QRect(116, 236, 101, 29)) << c.dpi.x;
     }
 }
@@ -199,8 +199,9 @@ void ChooseFromMenuBar(QMenuBar& menuBar, QMenu& menu, const QString& itemText)
 
 TEST_F(MainDialogTest, ChoosingARoomFromTheMenuBarOpensItsAddress)
 {
-    WriteSettings("AlwaysHint=0", "[PlazaRooms]\nLobby=https://rooms.test/lobby\n"
-                                  "Teens=https://rooms.test/teens?a=b\nTeens=https://rooms.test/teens2\n");
+    WriteSettings("AlwaysHint=0",
+                  "[PlazaRooms]\nLobby=https://rooms.test/lobby\n"
+                  "Teens=https://rooms.test/teens?a=b\nTeens=https://rooms.test/teens2\n");
     Open();
     QMenuBar& menuBar = *Dlg().Frame().MenuBar();
     QMenu* rooms = MenuTitled(menuBar, QStringLiteral("&Rooms"));
@@ -213,9 +214,10 @@ TEST_F(MainDialogTest, ChoosingARoomFromTheMenuBarOpensItsAddress)
     EXPECT_EQ(m_shell.Opened(), std::vector<std::string>{"https://rooms.test/teens?a=b"});
     EXPECT_FALSE(rooms->isVisible()) << "the menu closes once a room is chosen";
 
-    rooms->actions()[2]->trigger();  // the second room of the same name opens its own address
+    rooms->actions()[2]->trigger();                    // the second room of the same name opens its own address
     EXPECT_TRUE(Dlg().OnCommand(app::ID_ROOMS_LAST));  // in the range, but no room: nothing opens
-    EXPECT_EQ(m_shell.Opened(), (std::vector<std::string>{"https://rooms.test/teens?a=b", "https://rooms.test/teens2"}));
+    EXPECT_EQ(m_shell.Opened(),
+              (std::vector<std::string>{"https://rooms.test/teens?a=b", "https://rooms.test/teens2"}));
 }
 
 struct CommandCase {
@@ -259,9 +261,9 @@ TEST_F(MainDialogTest, TheMenuBarCarriesTheCommands)
     for (QAction* menu : Dlg().Frame().MenuBar()->actions())
         for (QAction* item : menu->menu()->actions())
             if (!item->isSeparator()) commands.push_back(item->data().toInt());
-    EXPECT_EQ(commands, (std::vector<int>{static_cast<int>(ui::ID_PROGRAM_OPTIONS), app::ID_REQUEST_FEATURE,
-                                          app::ID_APP_ABOUT, app::ID_HELP_WEBSITE, app::ID_HELP_INSTRUCTIONS,
-                                          app::ID_HELP_BUG_REPORT}))
+    EXPECT_EQ(commands,
+              (std::vector<int>{static_cast<int>(ui::ID_PROGRAM_OPTIONS), app::ID_REQUEST_FEATURE, app::ID_APP_ABOUT,
+                                app::ID_HELP_WEBSITE, app::ID_HELP_INSTRUCTIONS, app::ID_HELP_BUG_REPORT}))
         << "no rooms in the settings: the Rooms menu is empty";
 }
 

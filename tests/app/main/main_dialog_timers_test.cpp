@@ -125,6 +125,7 @@ TEST_F(MainDialogTest, KeepInFrontRaisesTheGameWindowOnlyDuringPlayWithTheMouseF
         HWND lastGameWindow;
         HWND topAfter;
     };
+    // clang-format off
     const std::vector<Case> cases{
         {"not playing", FALSE, true, game, cover},
         {"mouse held", TRUE, false, game, cover},
@@ -132,6 +133,7 @@ TEST_F(MainDialogTest, KeepInFrontRaisesTheGameWindowOnlyDuringPlayWithTheMouseF
         {"a window that has gone", TRUE, true, game + 1000, cover},
         {"playing, mouse free", TRUE, true, game, game},
     };
+    // clang-format on
     for (const Case& c : cases) {
         m_desktop.BringWindowToTop(cover);
         Board().m_bAutoPlay = c.autoPlay;
@@ -252,11 +254,13 @@ struct LimitCase {
 
 TEST_F(MainDialogTest, TheClockShowsTheElapsedTimeAndAppliesThePlayLimit)
 {
+    // clang-format off
     const std::vector<LimitCase> cases{
         {0, 100h, false},   {1, 1h - 1s, false}, {1, 1h, true},    {2, 2h, true},  {3, 4h - 1s, false},
         {3, 4h, true},      {4, 8h, true},       {5, 16h, true},   {6, 24h, true}, {6, 23h, false},
         {7, 100h, false},   {-1, 100h, false},
     };
+    // clang-format on
     for (const LimitCase& c : cases) {
         m_dialog.reset();
         WriteSettings("AlwaysHint=0\nPlayTime=" + std::to_string(c.playTime));

@@ -26,8 +26,8 @@ TEST_F(MainDialogTest, ClicksOnThePlaqueResetAndElsewhereGoToTheTracker)
 {
     Open();
     const std::vector<ClickCase> cases{
-        {{181, 75}, "ResetAndRedraw"},  {{209, 149}, "ResetAndRedraw"}, {{195, 100}, "ResetAndRedraw"},
-        {{180, 75}, "Tracker 180,75"},  {{210, 100}, "Tracker 210,100"}, {{190, 150}, "Tracker 190,150"},
+        {{181, 75}, "ResetAndRedraw"}, {{209, 149}, "ResetAndRedraw"},  {{195, 100}, "ResetAndRedraw"},
+        {{180, 75}, "Tracker 180,75"}, {{210, 100}, "Tracker 210,100"}, {{190, 150}, "Tracker 190,150"},
         {{20, 20}, "Tracker 20,20"},
     };
     for (const ClickCase& c : cases) {

@@ -156,8 +156,8 @@ TEST_F(MainDialogOnX11Test, TheFramedWindowHasTheResolutionsSizeAndTheSkinReache
             const std::optional<RECT> rect = m_x11->WindowRect(window);
             const std::optional<RECT> client = m_x11->ClientRect(window);
             if (!rect || !client) return QSize();
-            const bool framed = rect->top < client->top && rect->left <= client->left &&
-                                rect->right >= client->right && rect->bottom >= client->bottom;
+            const bool framed = rect->top < client->top && rect->left <= client->left && rect->right >= client->right &&
+                                rect->bottom >= client->bottom;
             return framed || !managed ? QSize(rect->Width(), rect->Height()) : QSize();
         };
         const QSize expected(outer->cx, outer->cy);

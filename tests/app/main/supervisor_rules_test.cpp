@@ -33,17 +33,19 @@ TEST(WithinActionWait, ComparesTheUnsignedTimeSinceTheLastActionWithTheLargerWai
 
 TEST(PlayTimeLimit, MapsTheSixChoicesAndNothingElse)
 {
+    // clang-format off
     const std::vector<std::pair<int, std::optional<std::chrono::hours>>> cases{
         {-1, std::nullopt}, {0, std::nullopt}, {1, 1h}, {2, 2h}, {3, 4h},
         {4, 8h},            {5, 16h},          {6, 24h}, {7, std::nullopt},
     };
+    // clang-format on
     for (const auto& [playTime, limit] : cases) EXPECT_EQ(app::PlayTimeLimit(playTime), limit) << playTime;
 }
 
 TEST(FormatElapsed, ShowsATimeOfDayWhoseHoursWrapAfterADay)
 {
     const std::vector<std::pair<std::chrono::seconds, const char*>> cases{
-        {0s, "00:00:00"}, {59s, "00:00:59"}, {3661s, "01:01:01"}, {23h + 59min + 59s, "23:59:59"},
+        {0s, "00:00:00"},  {59s, "00:00:59"}, {3661s, "01:01:01"}, {23h + 59min + 59s, "23:59:59"},
         {24h, "00:00:00"}, {25h, "01:00:00"}, {-5s, "00:00:00"},
     };
     for (const auto& [elapsed, text] : cases) EXPECT_EQ(app::FormatElapsed(elapsed), text) << elapsed.count();
@@ -64,6 +66,7 @@ struct HoldCase {
 
 TEST(HeldButtonRule, StopsAfterThreeSecondsHeldWithinFifteenPixelsOfTheAnchor)
 {
+    // clang-format off
     const std::vector<HoldCase> cases{
         {"held still near the screen's corner from the first sample",
          {{1000, true, {5, 5}, false}, {3999, true, {5, 5}, false}, {4000, true, {5, 5}, true}}},
@@ -82,6 +85,7 @@ TEST(HeldButtonRule, StopsAfterThreeSecondsHeldWithinFifteenPixelsOfTheAnchor)
         {"the tick count wraps during the hold",
          {{0xFFFFFF00, true, {1, 1}, false}, {0x0A00, true, {1, 1}, false}, {0x0C00, true, {1, 1}, true}}},
     };
+    // clang-format on
     for (const HoldCase& c : cases) {
         app::HeldButtonRule rule;
         for (std::size_t i = 0; i < c.samples.size(); ++i) {

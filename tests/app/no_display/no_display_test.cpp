@@ -51,8 +51,7 @@ void ReadAndCloseMainWindow(ShownWindow& shown)
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* frame = dynamic_cast<app::DialogFrame*>(widget);
-        if (frame == nullptr || !frame->isVisible())
-            continue;
+        if (frame == nullptr || !frame->isVisible()) continue;
         const auto* dialog = frame->findChild<const app::CEuchreDlg*>();
         shown = ShownWindow{true, frame->windowTitle(), dialog != nullptr ? dialog->StatusText(0) : QString()};
         frame->close();

@@ -96,8 +96,7 @@ TEST_F(PrivateProfileTest, WritesChangeOneLineAndKeepTheRest)
         {"first write creates the file", nullptr, "S", "k", "v", "[S]\nk=v\n"},
         {"replace a value", "[S]\nk=1\n", "S", "k", "2", "[S]\nk=2\n"},
         {"names in any case, spelling kept", "[s]\n  K = 1 \n", "S", "k", "2", "[s]\nK=2\n"},
-        {"new key after the section's last key",
-         "; top\n[S]\na=1\n; about T\n\n[T]\nb=2\n", "S", "c", "3",
+        {"new key after the section's last key", "; top\n[S]\na=1\n; about T\n\n[T]\nb=2\n", "S", "c", "3",
          "; top\n[S]\na=1\nc=3\n; about T\n\n[T]\nb=2\n"},
         {"new key in an empty section", "[S]\n; note\n", "S", "a", "1", "[S]\na=1\n; note\n"},
         {"new section at the end", "[S]\na=1\n", "T", "b", "2", "[S]\na=1\n[T]\nb=2\n"},
@@ -107,13 +106,12 @@ TEST_F(PrivateProfileTest, WritesChangeOneLineAndKeepTheRest)
         {"CR file stays CR", "[S]\ra=1\r[T]\r", "S", "b", "2", "[S]\ra=1\rb=2\r[T]\r"},
         {"CR file without a final line end", "[S]\ra=1", "S", "b", "2", "[S]\ra=1\rb=2\r"},
         {"CR CR LF kept", "[S]\r\r\na=1\r\r\n", "S", "a", "2", "[S]\r\r\na=2\r\r\n"},
-        {"added line takes the first line end", "[S]\r\r\na=1\r\r\n", "S", "b", "2",
-         "[S]\r\r\na=1\rb=2\r\r\n"},
+        {"added line takes the first line end", "[S]\r\r\na=1\r\r\n", "S", "b", "2", "[S]\r\r\na=1\rb=2\r\r\n"},
         // A lone CR before the LF of an empty line would make one CR LF of the two.
         {"added line before an empty LF line ends with CR LF, not CR", "[S]\ra=1\n\n", "S", "b", "2",
          "[S]\ra=1\nb=2\r\n\n"},
-        {"line without '=' stays, the key is added after the last entry", "[S]\nSoundFile\na=1\n", "S",
-         "SoundFile", "x.wav", "[S]\nSoundFile\na=1\nSoundFile=x.wav\n"},
+        {"line without '=' stays, the key is added after the last entry", "[S]\nSoundFile\na=1\n", "S", "SoundFile",
+         "x.wav", "[S]\nSoundFile\na=1\nSoundFile=x.wav\n"},
         {"line without '=' as the section's last entry", "[S]\na=1\nLobby\n; end\n", "S", "lobby", "2",
          "[S]\na=1\nLobby\nlobby=2\n; end\n"},
         {"junk and lines without '=' survive", "x\n[S]\nLobby\n\x01junk\na=1\n", "S", "a", "9",
@@ -143,7 +141,7 @@ TEST_F(PrivateProfileTest, RefusesWritesThatWouldBreakTheFile)
         const char* key;
         const char* value;
     } cases[] = {
-        {"S", "a", "1\n[T]"}, {"S", "a", "1\r2"}, {"S", "", "1"},  {"S", "  ", "1"}, {"S", "a=b", "1"},
+        {"S", "a", "1\n[T]"}, {"S", "a", "1\r2"}, {"S", "", "1"},   {"S", "  ", "1"},   {"S", "a=b", "1"},
         {"S", "[a", "1"},     {"S", ";a", "1"},   {"S]", "a", "1"}, {"S\nT", "a", "1"},
     };
     WriteText(before);

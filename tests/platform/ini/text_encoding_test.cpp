@@ -28,6 +28,7 @@ struct SplitCase {
 
 TEST(TextEncodingTest, SplitsAtTheLineEndsOfTheFilesOwnEncoding)
 {
+    // clang-format off
     const SplitCase cases[] = {
         {"empty", "", TextEncoding::Bytes, "", {}, ""},
         {"LF, CR LF, lone CR", "a\nb\r\nc\rd", TextEncoding::Bytes, "",
@@ -46,6 +47,7 @@ TEST(TextEncodingTest, SplitsAtTheLineEndsOfTheFilesOwnEncoding)
         {"odd last byte", "\xFF\xFE" "a\0\n\0b"s, TextEncoding::Utf16Le, "\xFF\xFE", {{"a\0"s, "\n\0"s}}, "b"},
         {"mark and odd byte alone", "\xFE\xFF\x01", TextEncoding::Utf16Be, "\xFE\xFF", {}, "\x01"},
     };
+    // clang-format on
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.what);
         const StoredText stored = SplitStoredText(c.bytes);

@@ -45,12 +45,13 @@ TEST_F(Utf16FileTest, ValuesReachTheCallerAsUtf8)
 {
     for (const Order& o : kOrders) {
         SCOPED_TRACE(o.name);
-        WriteText(Utf16File(o.order, u"[OPTIONS]\r\n"
-                                     u"SoundFile=Mörvane \U0001F0A1.wav\r\n"
-                                     u"PlaySpeed = 1500\r\n"
-                                     u"[PlazaRooms]\r\n"
-                                     u"Salle été=page?a=b\r\n"
-                                     u"Lobby\r\n"));
+        WriteText(Utf16File(o.order,
+                            u"[OPTIONS]\r\n"
+                            u"SoundFile=Mörvane \U0001F0A1.wav\r\n"
+                            u"PlaySpeed = 1500\r\n"
+                            u"[PlazaRooms]\r\n"
+                            u"Salle été=page?a=b\r\n"
+                            u"Lobby\r\n"));
         EXPECT_EQ(GetPrivateProfileString("OPTIONS", "SoundFile", "dflt", File()), "Mörvane \xF0\x9F\x82\xA1.wav");
         EXPECT_EQ(GetPrivateProfileInt("options", "playspeed", 7, File()), 1500);
         EXPECT_EQ(GetPrivateProfileString("PlazaRooms", "Salle été", "dflt", File()), "page?a=b");
@@ -69,12 +70,11 @@ TEST_F(Utf16FileTest, WritesStayUtf16AndKeepEveryOtherByte)
     for (const Order& o : kOrders) {
         SCOPED_TRACE(o.name);
         const auto file = [&](std::u16string_view text) { return Utf16File(o.order, text) + oddByte; };
-        WriteText(
-            file(u"; ♠ mine\r\n[OPTIONS]\r\nPlaySpeed=1500\r\nodd=" + unpaired + u"\r\n[WINDOW]\r\nEXPANDED=1"));
+        WriteText(file(u"; ♠ mine\r\n[OPTIONS]\r\nPlaySpeed=1500\r\nodd=" + unpaired + u"\r\n[WINDOW]\r\nEXPANDED=1"));
 
         ASSERT_TRUE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "700", File()));
-        EXPECT_EQ(Text(), file(u"; ♠ mine\r\n[OPTIONS]\r\nPlaySpeed=700\r\nodd=" + unpaired +
-                               u"\r\n[WINDOW]\r\nEXPANDED=1"));
+        EXPECT_EQ(Text(),
+                  file(u"; ♠ mine\r\n[OPTIONS]\r\nPlaySpeed=700\r\nodd=" + unpaired + u"\r\n[WINDOW]\r\nEXPANDED=1"));
 
         ASSERT_TRUE(WritePrivateProfileString("OPTIONS", "SoundFile", "Mörvane.wav", File()));
         EXPECT_EQ(Text(), file(u"; ♠ mine\r\n[OPTIONS]\r\nPlaySpeed=700\r\nodd=" + unpaired +

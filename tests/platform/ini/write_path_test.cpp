@@ -147,8 +147,7 @@ TEST_F(WritePathTest, ReadOnlyFileIsLeftAloneInAWritableFolderAlsoForRoot)
     EXPECT_FALSE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File()));
     EXPECT_FALSE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", Folder() / "link.ini"));
     EXPECT_EQ(ReadFileContents(File()), before);
-    EXPECT_EQ(fs::status(File()).permissions(),
-              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fs::status(File()).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(EntriesIn(Folder()), 2);
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 using namespace test;  // Card, kJ, kQ, kK, kA
 
-const std::vector<CardFace> kStrongHearts = {Card(kJ, kHearts), Card(kJ, kDiamonds), Card(kA, kHearts), Card(kK, kHearts),
-                                             Card(kA, kSpades)};
+const std::vector<CardFace> kStrongHearts = {Card(kJ, kHearts), Card(kJ, kDiamonds), Card(kA, kHearts),
+                                             Card(kK, kHearts), Card(kA, kSpades)};
 const std::vector<CardFace> kWeak = {Card(9, kSpades), Card(10, kSpades), Card(kQ, kClubs), Card(9, kDiamonds),
                                      Card(10, kHearts)};
 
@@ -73,6 +73,7 @@ TEST(ComputerPlayer, DiscardsTheLowestCardOutsideTrumpKeepingAces)
         int trump;
         int discard;
     };
+    // clang-format off
     const Case cases[] = {
         {"lowest off card", {Card(kA, kSpades), Card(kQ, kClubs), Card(9, kHearts), Card(10, kHearts), Card(kJ, kSpades), Card(kK, kDiamonds)}, kHearts, 4},
         {"left bower is kept as trump", {Card(kJ, kDiamonds), Card(kQ, kHearts), Card(kK, kHearts), Card(kA, kHearts), Card(kA, kClubs), Card(10, kSpades)}, kHearts, 5},
@@ -80,6 +81,7 @@ TEST(ComputerPlayer, DiscardsTheLowestCardOutsideTrumpKeepingAces)
         {"only trumps and aces: an ace goes, the trumps stay", {Card(kA, kSpades), Card(kA, kClubs), Card(9, kHearts), Card(kJ, kHearts), Card(kQ, kHearts), Card(kK, kHearts)}, kHearts, 0},
         {"all trumps: the lowest trump goes", {Card(kJ, kDiamonds), Card(9, kHearts), Card(10, kHearts), Card(kJ, kHearts), Card(kA, kHearts), Card(kK, kHearts)}, kHearts, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(ChooseDiscard(c.hand, c.trump), c.discard) << c.what;
     }
@@ -95,6 +97,7 @@ TEST(ComputerPlayer, PlaysSensibly)
         bool ownSideMade;
         int play;
     };
+    // clang-format off
     const Case cases[] = {
         {"leads an off ace", {}, true, 0},
         {"follows with the cheapest winner", {{kWest, Card(kK, kSpades)}}, false, 0},
@@ -104,6 +107,7 @@ TEST(ComputerPlayer, PlaysSensibly)
         {"void and partner winning: throws off", {{kNorth, Card(kA, kDiamonds)}, {kEast, Card(9, kDiamonds)}}, false, 1},
         {"overtrumps with the right bower", {{kWest, Card(kA, kDiamonds)}, {kNorth, Card(9, kDiamonds)}, {kEast, Card(10, kHearts)}}, false, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(ChoosePlay(hand, kSouth, c.trick, kHearts, c.ownSideMade), c.play) << c.what;
     }

@@ -95,7 +95,7 @@ TEST(DealView, SouthsTurnToPlayShowsABackWithTheStripAndOnlyLegalCardsBright)
     EuchreDeal deal = SampleDeal(kSouth);
     ASSERT_TRUE(deal.Pass());
     ASSERT_TRUE(deal.OrderUp(false));
-    ASSERT_TRUE(deal.Discard(0));   // south gives up the ace of spades
+    ASSERT_TRUE(deal.Discard(0));  // south gives up the ace of spades
     // West leads a spade, north and east follow; south holds no spade now: all bright.
     ASSERT_TRUE(deal.Play(0));
     ASSERT_TRUE(deal.Play(deal.PlayableCards().front()));
@@ -120,7 +120,7 @@ TEST(DealView, SouthsTurnToPlayShowsABackWithTheStripAndOnlyLegalCardsBright)
 TEST(DealView, FollowingSuitDimsTheCardsThatMayNotBePlayed)
 {
     EuchreDeal deal = SampleDeal(kNorth);  // east leads
-    ASSERT_TRUE(deal.OrderUp(false));   // east orders hearts; north picks up
+    ASSERT_TRUE(deal.OrderUp(false));      // east orders hearts; north picks up
     ASSERT_TRUE(deal.Discard(0));
     const std::vector<CardFace>& east = deal.Hand(kEast);
     ASSERT_TRUE(deal.Play(static_cast<int>(std::find(east.begin(), east.end(), Card(kK, kSpades)) - east.begin())));

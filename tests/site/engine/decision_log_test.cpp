@@ -51,12 +51,14 @@ TEST(DecisionLog, BiddingActionsAndPanels)
         SiteAction action;
         const char* tail;  // from "offered" to the end
     };
+    // clang-format off
     const Case cases[] = {
         {Decision::Kind::kOrderUp, &orderUp, {SiteAction::Kind::kOrderUp}, R"("offered":[],"pass_offered":true,"action":{"order_up":true}})"},
         {Decision::Kind::kOrderUp, &orderUp, {SiteAction::Kind::kOrderUpAlone}, R"("offered":[],"pass_offered":true,"action":{"order_up":true,"alone":true}})"},
         {Decision::Kind::kOrderUp, &orderUp, {SiteAction::Kind::kPass}, R"("offered":[],"pass_offered":true,"action":{"pass":true}})"},
         {Decision::Kind::kNameTrump, &nameTrump, {SiteAction::Kind::kNameSuit, -1, kSpades}, R"("offered":[1,3,4],"pass_offered":false,"action":{"suit":3}})"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Decision decision;
         decision.kind = c.kind;
@@ -80,8 +82,9 @@ TEST(DecisionLog, GameEndLinesAndTheStream)
     DecisionLog log(&out);
     log.WriteGameEnd(2, 10, 6, true);
     log.WriteGameEnd(3, 8, 11, false);
-    EXPECT_EQ(out.str(), "{\"type\":\"game_end\",\"game\":2,\"ns\":10,\"ew\":6,\"won\":true}\n"
-                         "{\"type\":\"game_end\",\"game\":3,\"ns\":8,\"ew\":11,\"won\":false}\n");
+    EXPECT_EQ(out.str(),
+              "{\"type\":\"game_end\",\"game\":2,\"ns\":10,\"ew\":6,\"won\":true}\n"
+              "{\"type\":\"game_end\",\"game\":3,\"ns\":8,\"ew\":11,\"won\":false}\n");
 
     DecisionLog silent(nullptr);
     silent.WriteGameEnd(1, 10, 0, true);  // writes nowhere, and does not fail

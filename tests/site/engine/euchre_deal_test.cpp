@@ -34,7 +34,7 @@ TEST(EuchreDeal, DealsFiveEachFromLeftOfTheDealerAndShowsHandsSorted)
     EXPECT_EQ(deal.UpCard(), Card(kQ, kHearts));
     // Spades, hearts, clubs, diamonds; nine to ace within a suit.
     EXPECT_EQ(deal.Hand(kSouth), (std::vector<CardFace>{Card(kA, kSpades), Card(kJ, kHearts), Card(kK, kHearts),
-                                                         Card(kA, kHearts), Card(kJ, kDiamonds)}));
+                                                        Card(kA, kHearts), Card(kJ, kDiamonds)}));
     for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(deal.Hand(static_cast<Seat>(seat)).size(), 5u);
 }
 
@@ -127,8 +127,8 @@ TEST(EuchreDeal, PlayersMustFollowSuitAndTheWinnerLeadsNext)
 TEST(EuchreDeal, LoneMakerPlaysWithoutItsPartner)
 {
     EuchreDeal deal = SampleDeal(kEast);
-    ASSERT_TRUE(deal.Pass());          // south
-    ASSERT_TRUE(deal.OrderUp(true));   // west, alone: east (the dealer) sits out and picks nothing up
+    ASSERT_TRUE(deal.Pass());         // south
+    ASSERT_TRUE(deal.OrderUp(true));  // west, alone: east (the dealer) sits out and picks nothing up
     EXPECT_EQ(deal.SittingOut(), kEast);
     EXPECT_TRUE(deal.Alone());
     EXPECT_EQ(deal.Hand(kEast).size(), 5u);
@@ -145,7 +145,7 @@ TEST(EuchreDeal, LoneMakerPlaysWithoutItsPartner)
 TEST(EuchreDeal, LonePartnerOfTheDealerAfterASecondRoundSkipsTheDealersTurns)
 {
     EuchreDeal deal = SampleDeal(kEast);
-    PassAll(deal, 5);                      // four in the first round, south in the second
+    PassAll(deal, 5);                           // four in the first round, south in the second
     ASSERT_TRUE(deal.NameTrump(kClubs, true));  // west, alone
     EXPECT_EQ(deal.ToAct(), kSouth);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(deal.Play(deal.PlayableCards().front()));

@@ -84,6 +84,7 @@ TEST(EuchreRules, TrickWinners)
         int trump;
         int winner;
     };
+    // clang-format off
     const Case cases[] = {
         {"highest of the led suit", {Card(10, kSpades), Card(kK, kSpades), Card(kA, kHearts), Card(9, kSpades)}, kClubs, 1},
         {"off-suit aces lose to the led nine", {Card(9, kSpades), Card(kA, kDiamonds), Card(kA, kClubs)}, kHearts, 0},
@@ -94,6 +95,7 @@ TEST(EuchreRules, TrickWinners)
         {"jack of the other colour is plain", {Card(kQ, kSpades), Card(kJ, kHearts), Card(kK, kSpades), Card(9, kSpades)}, kClubs, 2},
         {"three cards (one plays alone)", {Card(10, kDiamonds), Card(kQ, kDiamonds), Card(9, kClubs)}, kClubs, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(TrickWinner(c.cards, c.trump), c.winner) << c.what;
     }
@@ -107,7 +109,7 @@ TEST(EuchreRules, DealScores)
         DealPoints points;
     };
     const Case cases[] = {
-        {0, false, {0, 2}}, {2, false, {0, 2}}, {2, true, {0, 2}}, {3, false, {1, 0}}, {4, false, {1, 0}},
+        {0, false, {0, 2}}, {2, false, {0, 2}}, {2, true, {0, 2}},  {3, false, {1, 0}}, {4, false, {1, 0}},
         {3, true, {1, 0}},  {4, true, {1, 0}},  {5, false, {2, 0}}, {5, true, {4, 0}},
     };
     for (const Case& c : cases) {

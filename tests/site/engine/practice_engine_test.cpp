@@ -108,15 +108,16 @@ TEST(PracticeEngine, IgnoresWhatTheScreenDoesNotOffer)
     // Run to south's turn to play, with at least one card it may not play.
     for (int i = 0; i < 5000; ++i) {
         const TableView view = engine.View();
-        const bool mustFollow = view.discardStrip &&
-                                std::any_of(view.hand.begin(), view.hand.end(), [](const HandCard& c) { return !c.playable; });
+        const bool mustFollow = view.discardStrip && std::any_of(view.hand.begin(), view.hand.end(),
+                                                                 [](const HandCard& c) { return !c.playable; });
         if (mustFollow) break;
         driver.Advance();
     }
     const TableView view = engine.View();
     ASSERT_TRUE(view.discardStrip);
-    const int dim = static_cast<int>(std::find_if(view.hand.begin(), view.hand.end(),
-                                                  [](const HandCard& c) { return !c.playable; }) - view.hand.begin());
+    const int dim = static_cast<int>(
+        std::find_if(view.hand.begin(), view.hand.end(), [](const HandCard& c) { return !c.playable; }) -
+        view.hand.begin());
     using Kind = SiteAction::Kind;
     const SiteAction refused[] = {
         {Kind::kIgnored},
@@ -183,7 +184,10 @@ TEST(PracticeEngine, LogsEachSouthDecisionWithTheScreenItSaw)
         engine.Tick(now);
         if (view.box != BoxKind::kNone) continue;  // box buttons are not decisions
         const bool discard = view.hand.size() == 6;
-        expectedKinds.push_back(view.orderUpPanel ? "order_up" : view.nameTrump.shown ? "name_trump" : discard ? "discard" : "play");
+        expectedKinds.push_back(view.orderUpPanel      ? "order_up"
+                                : view.nameTrump.shown ? "name_trump"
+                                : discard              ? "discard"
+                                                       : "play");
         if (discard) {
             EXPECT_EQ(view.slots[kSouth].kind, SlotKind::kBack);
             EXPECT_FALSE(view.discardStrip);
@@ -227,7 +231,10 @@ TEST(PracticeEngine, GamesEndAtTenAndStartAfresh)
         if (line.find("game_end") == std::string::npos) continue;
         int gameNumber = 0, ns = 0, ew = 0;
         char won[6] = {};
-        ASSERT_EQ(std::sscanf(line.c_str(), R"({"type":"game_end","game":%d,"ns":%d,"ew":%d,"won":%5[a-z]})", &gameNumber, &ns, &ew, won), 4) << line;
+        ASSERT_EQ(std::sscanf(line.c_str(), R"({"type":"game_end","game":%d,"ns":%d,"ew":%d,"won":%5[a-z]})",
+                              &gameNumber, &ns, &ew, won),
+                  4)
+            << line;
         EXPECT_GE(std::max(ns, ew), 10) << line;
         EXPECT_EQ(std::string(won), ns > ew ? "true" : "false") << line;
     }

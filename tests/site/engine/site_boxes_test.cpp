@@ -61,6 +61,7 @@ TEST(SiteBoxes, BetweenGamesAJoinRequestOrAnEmptySeatLeadsToStartGame)
         const char* what;
         std::vector<ChainStep> steps;  // from the first box after Play Again
     };
+    // clang-format off
     const Case cases[] = {
         {"join accepted", {{BoxKind::kJoinRequest, BoxButton::kYes}, {BoxKind::kStartGame, BoxButton::kStartGame}}},
         {"join refused", {{BoxKind::kJoinRequest, BoxButton::kNo}, {BoxKind::kStartGame, BoxButton::kStartGame}}},
@@ -71,6 +72,7 @@ TEST(SiteBoxes, BetweenGamesAJoinRequestOrAnEmptySeatLeadsToStartGame)
          {{BoxKind::kEmptySeat, BoxButton::kWaitForPlayer}, {BoxKind::kJoinRequest, BoxButton::kNo},
           {BoxKind::kEmptySeat, BoxButton::kUseComputerPlayers}, {BoxKind::kStartGame, BoxButton::kStartGame}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Find a seed whose Play Again brings the wanted first box.

@@ -59,11 +59,11 @@ TEST(Soak, ThousandSeededGamesShowEveryScreenAndNeverStall)
         if (view.trump.suit != kNoSuit) trumpPlaces.insert({view.trump.position, view.trump.rowOffset});
     }
 
-    for (BoxKind box : {BoxKind::kNone, BoxKind::kNotice, BoxKind::kGameEndWon, BoxKind::kGameEndLost, BoxKind::kOrangeBox,
-                        BoxKind::kJoinRequest, BoxKind::kEmptySeat, BoxKind::kOkOverTable, BoxKind::kPlayAgain,
-                        BoxKind::kNoBox, BoxKind::kFixedOk, BoxKind::kOtherScreen, BoxKind::kFixedOk2, BoxKind::kYesBox,
-                        BoxKind::kPlayAgainFixed, BoxKind::kStartGame, BoxKind::kOkOrYes, BoxKind::kOkOrYesYesVariant,
-                        BoxKind::kOrangeBoxPale}) {
+    for (BoxKind box :
+         {BoxKind::kNone, BoxKind::kNotice, BoxKind::kGameEndWon, BoxKind::kGameEndLost, BoxKind::kOrangeBox,
+          BoxKind::kJoinRequest, BoxKind::kEmptySeat, BoxKind::kOkOverTable, BoxKind::kPlayAgain, BoxKind::kNoBox,
+          BoxKind::kFixedOk, BoxKind::kOtherScreen, BoxKind::kFixedOk2, BoxKind::kYesBox, BoxKind::kPlayAgainFixed,
+          BoxKind::kStartGame, BoxKind::kOkOrYes, BoxKind::kOkOrYesYesVariant, BoxKind::kOrangeBoxPale}) {
         EXPECT_EQ(boxes.count(box), 1u) << "box kind " << static_cast<int>(box) << " never shown";
     }
     EXPECT_EQ(screens, (std::set<std::string>{"order-up panel", "name-trump panel", "stuck dealer", "south discards",
@@ -71,7 +71,8 @@ TEST(Soak, ThousandSeededGamesShowEveryScreenAndNeverStall)
     EXPECT_EQ(trumpPlaces.size(), 12u) << "four places, three rows each";
     const std::string text = log.str();
     std::size_t gameEnds = 0;
-    for (std::size_t at = text.find("game_end"); at != std::string::npos; at = text.find("game_end", at + 1)) ++gameEnds;
+    for (std::size_t at = text.find("game_end"); at != std::string::npos; at = text.find("game_end", at + 1))
+        ++gameEnds;
     EXPECT_EQ(gameEnds, static_cast<std::size_t>(kGames));
 }
 

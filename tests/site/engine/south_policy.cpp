@@ -11,7 +11,8 @@ SiteAction SouthPolicy::Choose(const TableView& view)
     using Kind = SiteAction::Kind;
     std::vector<SiteAction> choices;
     if (view.box != BoxKind::kNone) {
-        for (BoxButton button : ButtonsOf(view.box)) choices.push_back(SiteAction{Kind::kPressButton, -1, kNoSuit, button});
+        for (BoxButton button : ButtonsOf(view.box))
+            choices.push_back(SiteAction{Kind::kPressButton, -1, kNoSuit, button});
     } else if (view.orderUpPanel) {
         choices = {SiteAction{Kind::kPass}, SiteAction{Kind::kOrderUp}, SiteAction{Kind::kOrderUpAlone}};
     } else if (view.nameTrump.shown) {

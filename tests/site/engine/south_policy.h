@@ -26,7 +26,9 @@ private:
 // pace afresh); otherwise the clock jumps by jumpMs, past any wait, and the engine ticks.
 class TableDriver {
 public:
-    TableDriver(PracticeEngine& engine, SouthPolicy& policy, DWORD jumpMs) : m_engine(engine), m_policy(policy), m_jumpMs(jumpMs) {}
+    TableDriver(PracticeEngine& engine, SouthPolicy& policy, DWORD jumpMs)
+        : m_engine(engine), m_policy(policy), m_jumpMs(jumpMs)
+    {}
 
     // One south action or one tick. Returns the action south took (kIgnored after a tick).
     SiteAction Advance();

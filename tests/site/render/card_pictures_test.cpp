@@ -46,8 +46,8 @@ TEST(CardPictures, EachRankPictureMatchesOnlyItsOwnGlyphAtItsOwnRow)
                         for (int rowShift = -1; rowShift <= 1; ++rowShift) {
                             const bool expected = pictureRed == red && pictureRank == cardRank && rowShift == 0;
                             EXPECT_EQ(MatchesAt(RankPictureId(pictureRank, pictureRed), capture,
-                                                corner.x + kRankGlyphOffset.x,
-                                                corner.y + kRankGlyphOffset.y + rowShift, kWhiteKey, kCardTolerance),
+                                                corner.x + kRankGlyphOffset.x, corner.y + kRankGlyphOffset.y + rowShift,
+                                                kWhiteKey, kCardTolerance),
                                       expected)
                                 << "card " << cardRank << (red ? " red" : " black") << (bright ? " bright" : " dim")
                                 << ", picture " << pictureRank << (pictureRed ? " red" : " black") << ", row shift "
@@ -120,7 +120,8 @@ TEST(CardPictures, BackPicturesTellBacksGreyedBacksFacesAndEmptySlotsApart)
 // rows; the first icon that matches takes the row. Every row that is taken must name the right suit.
 TEST(CardPictures, TrumpIconsAreReadAsTheirSuitAtEveryPlaceAndOffset)
 {
-    const std::pair<int, int> iconsInReadingOrder[] = {{5145, kSpades}, {5146, kDiamonds}, {5093, kHearts}, {5143, kClubs}};
+    const std::pair<int, int> iconsInReadingOrder[] = {
+        {5145, kSpades}, {5146, kDiamonds}, {5093, kHearts}, {5143, kClubs}};
     for (int suit = kDiamonds; suit <= kClubs; ++suit) {
         for (Seat place : {kEast, kSouth, kWest, kNorth}) {
             for (int rowOffset = 0; rowOffset <= 2; ++rowOffset) {
@@ -168,7 +169,8 @@ std::optional<int> RecognizedRank(const screen::CExtBitmap& capture, int x, int 
         for (int row = y - 1; row <= y + 1; ++row) {
             if (MatchesAt(5100, capture, x, row, kWhiteKey, 12.0)) return 15;
             for (const bool red : {false, true}) {
-                if (MatchesAt(RankPictureId(rank, red), capture, x + 3, row + 4, kWhiteKey, kCardTolerance)) return rank;
+                if (MatchesAt(RankPictureId(rank, red), capture, x + 3, row + 4, kWhiteKey, kCardTolerance))
+                    return rank;
             }
             if (MatchesAt(5107, capture, x, row, kWhiteKey, kCardTolerance)) return 1;
         }

@@ -65,7 +65,8 @@ TEST(ClickMap, OrangeButtonTakesEveryPointOfItsClickArea)
     for (const BoxKind box : {BoxKind::kOrangeBox, BoxKind::kOrangeBoxPale}) {
         for (int x = 71; x <= 182; x += 37) {
             for (int y = 234; y <= 260; y += 13) {
-                EXPECT_EQ(ActionAt(WithBox(box), POINT{x, y}, ClickKind::kSingle), SiteAction::Press(BoxButton::kOrange));
+                EXPECT_EQ(ActionAt(WithBox(box), POINT{x, y}, ClickKind::kSingle),
+                          SiteAction::Press(BoxButton::kOrange));
             }
         }
         EXPECT_EQ(ActionAt(WithBox(box), POINT{56, 240}, ClickKind::kSingle), SiteAction{});
@@ -106,7 +107,8 @@ TEST(ClickMap, BiddingPanelButtonsActAtTheirClickPoints)
     };
     for (const ClickKind kind : {ClickKind::kSingle, ClickKind::kDouble}) {
         for (const Case& test : cases) {
-            EXPECT_EQ(ActionAt(test.view, test.game, kind), test.expected) << "(" << test.game.x << ", " << test.game.y << ")";
+            EXPECT_EQ(ActionAt(test.view, test.game, kind), test.expected)
+                << "(" << test.game.x << ", " << test.game.y << ")";
         }
     }
 }
@@ -121,13 +123,15 @@ TEST(ClickMap, DoubleClickOnAPlayableHandCardPlaysIt)
         for (int index = 0; index < 6; ++index) {
             const POINT corner = CaptureToGame(HandCardTopLeft(layout, index));
             const POINT click{corner.x + 4, corner.y + 4};
-            EXPECT_EQ(ActionAt(view, click, ClickKind::kDouble), index == 2 ? SiteAction{} : SiteAction::PlayCard(index))
+            EXPECT_EQ(ActionAt(view, click, ClickKind::kDouble),
+                      index == 2 ? SiteAction{} : SiteAction::PlayCard(index))
                 << "card " << index;
             EXPECT_EQ(ActionAt(view, click, ClickKind::kSingle), SiteAction{}) << "card " << index;
             EXPECT_EQ(HandCardIndexAt(view, click), index);
             // The visible strip of a fanned card ends where the next card starts.
             const POINT lastVisible{corner.x + (layout == HandLayout::kFan && index < 5 ? 13 : 23), corner.y + 29};
-            EXPECT_EQ(ActionAt(view, lastVisible, ClickKind::kDouble), index == 2 ? SiteAction{} : SiteAction::PlayCard(index));
+            EXPECT_EQ(ActionAt(view, lastVisible, ClickKind::kDouble),
+                      index == 2 ? SiteAction{} : SiteAction::PlayCard(index));
         }
         const POINT belowHand = CaptureToGame(POINT{45, kHandTop + 30});
         EXPECT_EQ(ActionAt(view, belowHand, ClickKind::kDouble), SiteAction{});
@@ -148,8 +152,10 @@ TEST(ClickMap, AnIgnoredClickIsLoggedWithTheHandCardUnderIt)
               R"({"type":"ignored_click","game":2,"deal":3,"click":"single","x":)" + std::to_string(onCard.x) +
                   R"(,"y":)" + std::to_string(onCard.y) + R"(,"hand_card":{"rank":10,"suit":4}})");
     const POINT belowHand = CaptureToGame(POINT{45, kHandTop + 30});
-    EXPECT_NE(IgnoredClickJson(1, 1, view, belowHand, ClickKind::kDouble).find(R"("click":"double")"), std::string::npos);
-    EXPECT_NE(IgnoredClickJson(1, 1, view, belowHand, ClickKind::kSingle).find(R"("hand_card":null)"), std::string::npos);
+    EXPECT_NE(IgnoredClickJson(1, 1, view, belowHand, ClickKind::kDouble).find(R"("click":"double")"),
+              std::string::npos);
+    EXPECT_NE(IgnoredClickJson(1, 1, view, belowHand, ClickKind::kSingle).find(R"("hand_card":null)"),
+              std::string::npos);
     view.box = BoxKind::kNotice;
     EXPECT_NE(IgnoredClickJson(1, 1, view, onCard, ClickKind::kSingle).find(R"("hand_card":null)"), std::string::npos);
 }

@@ -42,7 +42,8 @@ int CountMatches(const platform::Image& page, const platform::Image& anchor, int
 
 COLORREF ToColorRef(std::uint32_t pixel)
 {
-    return RGB(static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF));
+    return RGB(static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+               static_cast<int>(pixel & 0xFF));
 }
 
 TEST(PageAnchors, CornerAnchorIsFoundOnceWithItsCentreOnTheOrigin)
@@ -51,7 +52,8 @@ TEST(PageAnchors, CornerAnchorIsFoundOnceWithItsCentreOnTheOrigin)
         SIZE window;
         POINT origin;
     };
-    const Case cases[] = {{kDefaultWindowSize, kDefaultTableOrigin}, {{900, 700}, {150, 260}}, {{1000, 750}, {333, 301}}};
+    const Case cases[] = {
+        {kDefaultWindowSize, kDefaultTableOrigin}, {{900, 700}, {150, 260}}, {{1000, 750}, {333, 301}}};
     for (const Case& test : cases) {
         const platform::Image page = RenderPage(TableView{}, test.window, test.origin);
         POINT centre;

@@ -44,7 +44,9 @@ TEST(PracticeTableInput, PressesAndReleasesBecomeClicksAndDoubleClicks)
     const Case cases[] = {
         {"one click", {{true, a, 0}, {false, a, 20}}, {singleA}},
         {"double click 20 ms apart", {{true, a, 0}, {false, a, 20}, {true, a, 40}, {false, a, 60}}, {singleA, doubleA}},
-        {"second press at the limit", {{true, a, 0}, {false, a, 10}, {true, a, 500}, {false, a, 510}}, {singleA, doubleA}},
+        {"second press at the limit",
+         {{true, a, 0}, {false, a, 10}, {true, a, 500}, {false, a, 510}},
+         {singleA, doubleA}},
         {"second press too late", {{true, a, 0}, {false, a, 10}, {true, a, 501}, {false, a, 510}}, {singleA, singleA}},
         {"second press nearby",
          {{true, a, 0}, {false, a, 10}, {true, nearA, 40}, {false, nearA, 50}},
@@ -57,7 +59,8 @@ TEST(PracticeTableInput, PressesAndReleasesBecomeClicksAndDoubleClicks)
         {"third click starts afresh",
          {{true, a, 0}, {false, a, 10}, {true, a, 40}, {false, a, 50}, {true, a, 80}, {false, a, 90}},
          {singleA, doubleA, singleA}},
-        {"clock going backwards is no double", {{true, a, 100}, {false, a, 110}, {true, a, 50}, {false, a, 60}},
+        {"clock going backwards is no double",
+         {{true, a, 100}, {false, a, 110}, {true, a, 50}, {false, a, 60}},
          {singleA, singleA}},
     };
     for (const Case& test : cases) EXPECT_EQ(Feed(test.events), test.clicks) << test.name;

@@ -156,7 +156,8 @@ TEST_F(ScreenPictures, EachBoxAndPanelIsHitFirstByItsOwnScanAtItsOwnPlace)
     nameTrump.orderUpPanel = false;
     nameTrump.slots[kSouth] = Slot{};
     nameTrump.nameTrump.shown = true;
-    nameTrump.nameTrump.offered[kHearts] = nameTrump.nameTrump.offered[kSpades] = nameTrump.nameTrump.offered[kDiamonds] = true;
+    nameTrump.nameTrump.offered[kHearts] = nameTrump.nameTrump.offered[kSpades] =
+        nameTrump.nameTrump.offered[kDiamonds] = true;
     ExpectDetected(nameTrump);
 }
 
@@ -221,7 +222,8 @@ TEST_F(ScreenPictures, EveryScreenOfASeededGameIsDetectedAsWhatItShows)
 TEST_F(ScreenPictures, GameEndBoxShowsTheLossMarkOnlyWhenLostAndItsOkPart)
 {
     for (const bool lost : {false, true}) {
-        const screen::CExtBitmap capture = CaptureOf(BoxOverBusyTable(lost ? BoxKind::kGameEndLost : BoxKind::kGameEndWon));
+        const screen::CExtBitmap capture =
+            CaptureOf(BoxOverBusyTable(lost ? BoxKind::kGameEndLost : BoxKind::kGameEndWon));
         EXPECT_EQ(MatchesAt(5163, capture, 40 + 54, 105 + 26, kRedKey, 70.0), lost);
         // The box's OK button is looked for in rows 200 to 299, columns 100 to 309.
         EXPECT_EQ(board::FindInArea(testing::Picture(156), capture, screen::ScanArea{200, 299, 100, 309}),
@@ -232,7 +234,8 @@ TEST_F(ScreenPictures, GameEndBoxShowsTheLossMarkOnlyWhenLostAndItsOkPart)
 TEST_F(ScreenPictures, YesLabelMarksOnlyTheYesVariantOfTheOkOrYesBox)
 {
     for (const bool yes : {false, true}) {
-        const screen::CExtBitmap capture = CaptureOf(BoxOverBusyTable(yes ? BoxKind::kOkOrYesYesVariant : BoxKind::kOkOrYes));
+        const screen::CExtBitmap capture =
+            CaptureOf(BoxOverBusyTable(yes ? BoxKind::kOkOrYesYesVariant : BoxKind::kOkOrYes));
         EXPECT_EQ(MatchesAt(5050, capture, 290 + 12, 262 - 3, kRedKey, 70.0), yes);
     }
 }
@@ -246,7 +249,7 @@ TEST_F(ScreenPictures, OtherScreenHidesTheTableMarker)
 // own, then the strip of game x 0..557 from the hit's row is searched right to left and the
 // first picture matching at a position takes it, the left-most position winning.
 struct NameTrumpReading {
-    std::vector<int> atHit;          // pictures matching at the hit
+    std::vector<int> atHit;                     // pictures matching at the hit
     std::vector<std::pair<int, POINT>> points;  // picture and its game click point, left-most last
 };
 
@@ -260,7 +263,8 @@ NameTrumpReading ReadNameTrump(const TableView& view, POINT hit)
     }
     const POINT stripTopLeft = GameToWindow(POINT{0, hit.y + kCaptureInGame.y}, kDefaultTableOrigin);
     screen::CExtBitmap strip;
-    strip.Attach(Crop(RenderPage(view), RECT{stripTopLeft.x, stripTopLeft.y, stripTopLeft.x + 558, stripTopLeft.y + 70}));
+    strip.Attach(
+        Crop(RenderPage(view), RECT{stripTopLeft.x, stripTopLeft.y, stripTopLeft.x + 558, stripTopLeft.y + 70}));
     std::map<int, POINT> points;
     for (int x = 558; x >= 0; --x) {
         for (int picture : kOrder) {
@@ -283,6 +287,7 @@ TEST_F(ScreenPictures, NameTrumpButtonsAreFoundWhereTheirClicksLand)
         std::vector<int> atHit;
         std::vector<std::pair<int, POINT>> points;
     };
+    // clang-format off
     const Case cases[] = {
         {{kDiamonds, kHearts, kSpades, kClubs}, true, {231, 55}, {5057},
          {{5057, {372, 60}}, {5159, {133, 60}}, {5160, {241, 60}}, {5161, {184, 60}}, {5162, {61, 60}}}},
@@ -290,6 +295,7 @@ TEST_F(ScreenPictures, NameTrumpButtonsAreFoundWhereTheirClicksLand)
          {{5159, {133, 60}}, {5160, {241, 60}}, {5161, {184, 60}}}},
         {{kDiamonds}, true, {231, 55}, {5057}, {{5057, {372, 60}}, {5162, {61, 60}}}},
     };
+    // clang-format on
     for (const Case& test : cases) {
         TableView view;
         view.nameTrump.shown = true;

@@ -66,7 +66,8 @@ TEST_F(SimPracticeTableTest, IsATitledBrowserWindowShowingTheRenderedTable)
     const POINT corner = ScreenOf(kCaptureInGame);
     EXPECT_EQ(corner, (POINT{431, 144}));
     platform::Image screen;
-    ASSERT_TRUE(m_desktop.Capture(RECT{corner.x, corner.y, corner.x + kCaptureSize.cx, corner.y + kCaptureSize.cy}, screen));
+    ASSERT_TRUE(
+        m_desktop.Capture(RECT{corner.x, corner.y, corner.x + kCaptureSize.cx, corner.y + kCaptureSize.cy}, screen));
     const platform::Image expected = RenderCapture(m_table.View());
     EXPECT_EQ(screen.pixels, expected.pixels);
 }
@@ -93,7 +94,8 @@ TEST_F(SimPracticeTableTest, SouthPlaysWholeDealsThroughClicksOnTheScreen)
             EXPECT_EQ(m_table.IgnoredActions(), ignoredBefore) << "action " << action;
         } else {
             int playable = 0;
-            while (playable < static_cast<int>(view.hand.size()) && !view.hand[static_cast<std::size_t>(playable)].playable) {
+            while (playable < static_cast<int>(view.hand.size()) &&
+                   !view.hand[static_cast<std::size_t>(playable)].playable) {
                 ++playable;
             }
             ASSERT_LT(playable, static_cast<int>(view.hand.size())) << "south waits but can do nothing";

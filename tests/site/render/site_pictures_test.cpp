@@ -21,6 +21,7 @@ struct Expected {
 
 const std::map<int, Expected>& ExpectedPictures()
 {
+    // clang-format off
     static const std::map<int, Expected> pictures = {
         {209, {{7, 9}, Key::kWhite}}, {210, {{7, 9}, Key::kWhite}}, {211, {{7, 9}, Key::kWhite}}, {212, {{6, 9}, Key::kWhite}}, {213, {{6, 9}, Key::kWhite}}, {214, {{6, 8}, Key::kWhite}},
         {309, {{6, 8}, Key::kWhite}}, {310, {{6, 8}, Key::kWhite}}, {311, {{7, 9}, Key::kWhite}}, {312, {{6, 9}, Key::kWhite}}, {313, {{5, 7}, Key::kWhite}}, {314, {{6, 8}, Key::kWhite}},
@@ -34,6 +35,7 @@ const std::map<int, Expected>& ExpectedPictures()
         {5029, {{20, 3}, Key::kRed}},
         {157, {{13, 13}}}, {158, {{7, 23}}}, {159, {{8, 23}}}, {160, {{11, 11}}},
     };
+    // clang-format on
     return pictures;
 }
 
@@ -64,12 +66,8 @@ TEST(SitePictures, KeyColoursAppearOnlyWhereIntended)
             EXPECT_LT(red, total) << picture.id;
             EXPECT_GT(white, 0) << picture.id << " keeps white label pixels";
             break;
-        case Key::kWhite:
-            EXPECT_LT(white, total) << picture.id << " has pixels to compare";
-            break;
-        case Key::kNone:
-            EXPECT_EQ(red, 0) << picture.id;
-            break;
+        case Key::kWhite: EXPECT_LT(white, total) << picture.id << " has pixels to compare"; break;
+        case Key::kNone: EXPECT_EQ(red, 0) << picture.id; break;
         }
     }
 }

@@ -38,13 +38,13 @@ TEST(MouseMessage, DropsEverythingElse)
         "[1, 2]",
         R"({"type":"move","x":1,"y":1})",
         R"({"x":1,"y":1,"t":1})",
-        R"({"type":"up","x":610,"y":1})",   // one past the right edge
-        R"({"type":"up","x":1,"y":450})",   // one past the bottom
+        R"({"type":"up","x":610,"y":1})",  // one past the right edge
+        R"({"type":"up","x":1,"y":450})",  // one past the bottom
         R"({"type":"up","x":-0.5,"y":1})",
         R"({"type":"up","x":"12","y":1})",
         R"({"type":"up","x":1e300,"y":1})",
         R"({"type":"up","y":1})",
-        R"({"type":"down","x":1,"y":1})",   // a press without its time
+        R"({"type":"down","x":1,"y":1})",  // a press without its time
         R"({"type":"down","x":1,"y":1,"t":-1})",
         R"({"type":"down","x":1,"y":1,"t":9007199254740992})",
         R"({"type":"down","x":1,"y":1,"t":1e300})",

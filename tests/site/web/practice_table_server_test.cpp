@@ -124,8 +124,9 @@ TEST_F(PracticeTableServerTest, TheSocketPushesTheScreenAndCarriesClicksToTheTab
     socket.open(QUrl(Address("ws") + "/socket"));
     ASSERT_TRUE(pictures.wait(kWaitMs)) << "the current screen on connecting";
     ASSERT_TRUE(!statuses.isEmpty() || statuses.wait(kWaitMs));
-    EXPECT_EQ(DifferingPixels(QImage::fromData(pictures.takeFirst().at(0).toByteArray(), "PNG"),
-                              m_server->Engine().View()), 0);
+    EXPECT_EQ(
+        DifferingPixels(QImage::fromData(pictures.takeFirst().at(0).toByteArray(), "PNG"), m_server->Engine().View()),
+        0);
     const QJsonObject status = QJsonDocument::fromJson(statuses.takeFirst().at(0).toString().toUtf8()).object();
     EXPECT_EQ(status.value("dealer").toString(), "East");
     EXPECT_EQ(status.value("us").toInt(), 0);
@@ -137,8 +138,9 @@ TEST_F(PracticeTableServerTest, TheSocketPushesTheScreenAndCarriesClicksToTheTab
     // South passes on the order-up panel: "Pass" is at game point (363, 101).
     Click(socket, POINT{363, 101}, 1000);
     ASSERT_TRUE(pictures.wait(kWaitMs)) << "the panel went: a new screen";
-    EXPECT_EQ(DifferingPixels(QImage::fromData(pictures.takeFirst().at(0).toByteArray(), "PNG"),
-                              m_server->Engine().View()), 0);
+    EXPECT_EQ(
+        DifferingPixels(QImage::fromData(pictures.takeFirst().at(0).toByteArray(), "PNG"), m_server->Engine().View()),
+        0);
     EXPECT_FALSE(m_server->Engine().View().orderUpPanel);
     ASSERT_EQ(m_server->Engine().CurrentDeal().Calls().size(), 1u);
     EXPECT_EQ(m_server->Engine().CurrentDeal().Calls()[0], (BidCall{kSouth, 1, kNoSuit, false}));

@@ -16,7 +16,7 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kPureRed = 0xFF0000;
 constexpr std::uint32_t kHighlightBlue = 0x2392FF;  // (35,146,255)
 constexpr std::uint32_t kArrowGrey = 0x7F7F7F;
-constexpr std::uint32_t kSiteBevel = 0x99CCFF;     // (153,204,255)
+constexpr std::uint32_t kSiteBevel = 0x99CCFF;  // (153,204,255)
 
 const platform::Image& Find(const std::vector<art::ArtPicture>& pictures, int id)
 {
@@ -28,11 +28,11 @@ const platform::Image& Find(const std::vector<art::ArtPicture>& pictures, int id
 TEST(ArtCatalog, EveryBitmapExistsAtItsSizeAndNothingElse)
 {
     std::map<int, std::pair<int, int>> expected = {
-        {577, {227, 328}}, {5058, {20, 74}},  {574, {23, 23}},   {566, {11, 9}},    {567, {11, 9}},
-        {568, {11, 9}},    {565, {11, 9}},    {576, {143, 14}},  {575, {143, 14}},  {5151, {143, 14}},
-        {5150, {143, 14}}, {5092, {64, 22}},  {5101, {101, 22}}, {5128, {35, 22}},  {5155, {68, 22}},
-        {5156, {47, 22}},  {5157, {53, 22}},  {5158, {41, 22}},  {5032, {41, 22}},  {5062, {41, 22}},
-        {5152, {41, 22}},  {5121, {135, 22}}, {5153, {84, 22}},  {5071, {63, 22}},  {5065, {72, 22}},
+        {577, {227, 328}}, {5058, {20, 74}},  {574, {23, 23}},   {566, {11, 9}},   {567, {11, 9}},
+        {568, {11, 9}},    {565, {11, 9}},    {576, {143, 14}},  {575, {143, 14}}, {5151, {143, 14}},
+        {5150, {143, 14}}, {5092, {64, 22}},  {5101, {101, 22}}, {5128, {35, 22}}, {5155, {68, 22}},
+        {5156, {47, 22}},  {5157, {53, 22}},  {5158, {41, 22}},  {5032, {41, 22}}, {5062, {41, 22}},
+        {5152, {41, 22}},  {5121, {135, 22}}, {5153, {84, 22}},  {5071, {63, 22}}, {5065, {72, 22}},
     };
     for (int id = 50; id <= 73; ++id) expected[id] = {101, 29};
 
@@ -59,7 +59,7 @@ TEST(ArtCatalog, TransparentColourIsTheGroundAroundEachFigure)
 {
     const std::vector<art::ArtPicture> pictures = art::ProgramBitmaps();
     const std::vector<std::pair<int, std::uint32_t>> cases = {
-        {574, kArrowGrey}, {565, kWhite},      {566, kWhite},      {567, kWhite},      {568, kWhite},
+        {574, kArrowGrey},  {565, kWhite},      {566, kWhite},      {567, kWhite},      {568, kWhite},
         {5092, kSiteBevel}, {5101, kSiteBevel}, {5128, kSiteBevel}, {5155, kSiteBevel}, {5156, kSiteBevel},
         {5157, kSiteBevel}, {5158, kSiteBevel}, {5032, kSiteBevel}, {5062, kSiteBevel}, {5152, kSiteBevel},
         {5121, kSiteBevel}, {5153, kSiteBevel}, {5071, kSiteBevel}, {5065, kSiteBevel},

@@ -106,8 +106,7 @@ TEST_F(BoardViewTest, OnTheUserInterfaceThreadARepaintPaintsAtOnceOnlyWhatIsPend
             worker.join();
             QCoreApplication::sendPostedEvents(view.get(), QEvent::MetaCall);  // the request arrives, unpainted
         }
-        for (int i = 0; i < c.repaints; ++i)
-            board.RepaintBoard();
+        for (int i = 0; i < c.repaints; ++i) board.RepaintBoard();
         EXPECT_EQ(view->paints - before, c.paintsAtOnce);
         QCoreApplication::processEvents();
         EXPECT_EQ(view->paints - before, c.paintsAtOnce + 1) << "one more paint, from the last request";

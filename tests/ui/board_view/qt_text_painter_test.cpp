@@ -48,8 +48,7 @@ platform::Image Painted(SIZE size, std::string_view text, const RECT& rect)
 bool UnusedBytesClear(const platform::Image& canvas)
 {
     for (const std::uint32_t pixel : canvas.pixels)
-        if ((pixel & 0xFF000000u) != 0)
-            return false;
+        if ((pixel & 0xFF000000u) != 0) return false;
     return true;
 }
 

@@ -83,9 +83,10 @@ protected:
 
 TEST_F(StatusBarTickerLiveTest, ShowsCurrentNewsOverThePlaceholderUntilItRunsOut)
 {
-    m_server.Serve("5/20/2019 0:00\n5/22/2019 0:00\n3\nALL\nfirst\n"
-                   "5/20/2019 0:00\n5/22/2019 0:00\n60\nOTHER\nhidden\n"
-                   "5/20/2019 0:00\n5/22/2019 0:00\n60\nPLAZA\nsecond\n");
+    m_server.Serve(
+        "5/20/2019 0:00\n5/22/2019 0:00\n3\nALL\nfirst\n"
+        "5/20/2019 0:00\n5/22/2019 0:00\n60\nOTHER\nhidden\n"
+        "5/20/2019 0:00\n5/22/2019 0:00\n60\nPLAZA\nsecond\n");
     const auto ticker = StartTicker(m_server.Url());
     ASSERT_NE(ticker->Strip(), nullptr);
     EXPECT_EQ(ticker->Strip()->geometry(), m_placeholder.geometry());
@@ -154,8 +155,9 @@ TEST_F(StatusBarTickerLiveTest, AnItemShowsForItsDurationInTheTickersCountAndNoL
 TEST_F(StatusBarTickerLiveTest, TextAfterAZeroByteIsIgnored)
 {
     using namespace std::string_literals;
-    m_server.Serve("5/20/2019 0:00\n5/22/2019 0:00\n60\nALL\nkept\0"
-                   "5/20/2019 0:00\n5/22/2019 0:00\n60\nALL\ndropped\n"s);
+    m_server.Serve(
+        "5/20/2019 0:00\n5/22/2019 0:00\n60\nALL\nkept\0"
+        "5/20/2019 0:00\n5/22/2019 0:00\n60\nALL\ndropped\n"s);
     const auto ticker = StartTicker(m_server.Url());
     ASSERT_TRUE(WaitUntil([&] { return ticker->Strip()->Text() == "kept"; }));
 }

@@ -12,8 +12,8 @@ namespace {
 
 struct DateCase {
     const char* line;
-    int year;    // in full
-    int month;   // 1 to 12
+    int year;   // in full
+    int month;  // 1 to 12
     int day;
     int hour;
     int minute;
@@ -63,8 +63,17 @@ TEST(ParseTickerNumberTest, ReadsLikeAtoiWithoutOverflow)
         const char* line;
         int expected;
     } cases[] = {
-        {"60", 60}, {"  42s", 42}, {"-5", -5}, {"+7", 7}, {"abc", 0}, {"", 0}, {"- 5", 0},
-        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
+        {"60", 60},
+        {"  42s", 42},
+        {"-5", -5},
+        {"+7", 7},
+        {"abc", 0},
+        {"", 0},
+        {"- 5", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -96,10 +105,8 @@ TEST(ParseTickerFileTest, CutsLinesAndRecords)
         {"four lines left over", kRecord + "\n1/1/2019 1:00\n1/2/2019 1:00\n5\nALL\n", true, {"Hello world"}},
         {"truncated mid-line", kRecord + "\n1/1/2019 1:", true, {"Hello world"}},
         {"line of blanks is text", "1/1/2019 1:00\n1/2/2019 1:00\n5\nALL\n   ", true, {"   "}},
-        {"date without separator stops", kRecord + "\n5/21/2019\n5/22/2019 1:00\n5\nALL\nlost", false,
-         {"Hello world"}},
-        {"end without separator stops", kRecord + "\n5/21/2019 1:00\n5/22/2019\n5\nALL\nlost", false,
-         {"Hello world"}},
+        {"date without separator stops", kRecord + "\n5/21/2019\n5/22/2019 1:00\n5\nALL\nlost", false, {"Hello world"}},
+        {"end without separator stops", kRecord + "\n5/21/2019 1:00\n5/22/2019\n5\nALL\nlost", false, {"Hello world"}},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@ namespace {
 TEST(ScrollStepTest, MovesOneCharacterAndLoops)
 {
     const QString text = "ABCDEFGHIJ";
+    // clang-format off
     const struct {
         int position;
         int fit;
@@ -29,6 +30,7 @@ TEST(ScrollStepTest, MovesOneCharacterAndLoops)
         {5, 11, "ABCDEFGHIJ", 5},
         {0, 0, "ABCDEFGHIJ", 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "position " << c.position << ", fit " << c.fit);
         const TickerScroll step = ScrollStep(text, c.position, c.fit);

@@ -98,9 +98,12 @@ TEST_F(SkinDialogTest, SetStatusTextAcceptsOnlyPanesZeroAndOne)
         const char* pane1;
     };
     const Case cases[] = {
-        {0, "Playing", TRUE, "Playing", "start1"},   {1, "00:01:02", TRUE, "start0", "00:01:02"},
-        {0, nullptr, TRUE, "", "start1"},            {1, nullptr, TRUE, "start0", ""},
-        {2, "refused", FALSE, "start0", "start1"},   {-1, "refused", FALSE, "start0", "start1"},
+        {0, "Playing", TRUE, "Playing", "start1"},
+        {1, "00:01:02", TRUE, "start0", "00:01:02"},
+        {0, nullptr, TRUE, "", "start1"},
+        {1, nullptr, TRUE, "start0", ""},
+        {2, "refused", FALSE, "start0", "start1"},
+        {-1, "refused", FALSE, "start0", "start1"},
         {-2147483647 - 1, "x", FALSE, "start0", "start1"},
     };
     for (const Case& c : cases) {

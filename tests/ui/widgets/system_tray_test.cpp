@@ -158,11 +158,19 @@ TEST_F(SystemTrayTest, IconEventsReachTheMainWindow)
     };
     const Case cases[] = {
         {"another icon's id", 7, ui::WM_RBUTTONUP, ui::ID_PROGRAM_OPTIONS, 0, {}},
-        {"menu, Options chosen", kTrayId, ui::WM_RBUTTONUP, ui::ID_PROGRAM_OPTIONS, 1,
+        {"menu, Options chosen",
+         kTrayId,
+         ui::WM_RBUTTONUP,
+         ui::ID_PROGRAM_OPTIONS,
+         1,
          {"menu at 412,633", "command 32771"}},
         {"menu dismissed", kTrayId, ui::WM_RBUTTONUP, std::nullopt, 1, {"menu at 412,633"}},
         {"double click", kTrayId, ui::WM_LBUTTONDBLCLK, std::nullopt, 1, {"foreground", "command 61728"}},
-        {"high word ignored", kTrayId, 0x10000 | ui::WM_LBUTTONDBLCLK, std::nullopt, 1,
+        {"high word ignored",
+         kTrayId,
+         0x10000 | ui::WM_LBUTTONDBLCLK,
+         std::nullopt,
+         1,
          {"foreground", "command 61728"}},
         {"left button up", kTrayId, 0x0202, std::nullopt, 1, {}},
     };
@@ -212,7 +220,7 @@ TEST_F(SystemTrayTest, DoubleClickByPositionSendsTheItemsCommandAndNothingForASe
 
 TEST_F(SystemTrayTest, DefaultItemIsStoredEvenWithoutAMenu)
 {
-    EXPECT_TRUE(m_tray->SetDefaultMenuItem(0, TRUE));  // the stored pair: no menu needed
+    EXPECT_TRUE(m_tray->SetDefaultMenuItem(0, TRUE));                 // the stored pair: no menu needed
     EXPECT_FALSE(m_tray->SetDefaultMenuItem(ui::SC_RESTORE, FALSE));  // no icon id yet, so no menu
     ASSERT_TRUE(Add());
     TakeLog();
