@@ -225,9 +225,9 @@ TEST_F(ScreenPictures, GameEndBoxShowsTheLossMarkOnlyWhenLostAndItsOkPart)
         const screen::CExtBitmap capture =
             CaptureOf(BoxOverBusyTable(lost ? BoxKind::kGameEndLost : BoxKind::kGameEndWon));
         EXPECT_EQ(MatchesAt(5163, capture, 40 + 54, 105 + 26, kRedKey, 70.0), lost);
-        // The box's OK button is looked for in rows 200 to 299, columns 100 to 309.
-        EXPECT_EQ(board::FindInArea(testing::Picture(156), capture, screen::ScanArea{200, 299, 100, 309}),
-                  (POINT{150, 230}));
+        // The box's OK button is found in the area where the detector looks for it.
+        const screen::ScanArea okArea = board::ScanRow(Scan::kGameEnd).box->button.press.area;
+        EXPECT_EQ(board::FindInArea(testing::Picture(156), capture, okArea), (POINT{150, 230}));
     }
 }
 
