@@ -58,7 +58,6 @@ TEST_P(AutoplayInBrowser, TheProgramResetsTheZoomFindsTheTableAndPlaysCompleteGa
     ScreenUser user;
     ASSERT_TRUE(user.Opened()) << user.Status();
     test_support::TemporaryFolder folder("euchre-e2e-browser");
-    ASSERT_TRUE(folder.Made());
     const std::filesystem::path assistantFolder = folder.Path() / "assistant";
     std::filesystem::create_directory(assistantFolder);
 

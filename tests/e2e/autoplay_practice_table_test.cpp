@@ -26,7 +26,6 @@ TEST(AutoplayEndToEnd, TheProgramPlaysCompleteGamesAtThePracticeTableWindow)
     ScreenUser user;
     ASSERT_TRUE(user.Opened()) << user.Status();
     test_support::TemporaryFolder folder("euchre-e2e");
-    ASSERT_TRUE(folder.Made());
     const std::filesystem::path assistantFolder = folder.Path() / "assistant";
     std::filesystem::create_directory(assistantFolder);
 

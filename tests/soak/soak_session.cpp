@@ -97,8 +97,8 @@ void SoakSession::MeasureMemoryAtFirstGame()
 
 bool SoakSession::Start()
 {
-    if (!m_user.Opened() || !m_desktop || !m_folder.Made()) {
-        Problem("the display or the run's folder could not be opened: " + m_user.Status());
+    if (!m_user.Opened() || !m_desktop) {
+        Problem("the display could not be opened: " + m_user.Status());
         return false;
     }
     const SIZE screen = m_desktop->ScreenSize();
@@ -364,7 +364,7 @@ void SoakSession::Note(const std::string& text)
 void SoakSession::KeepFilesForInspection() const
 {
     const char* keepFolder = std::getenv("EUCHRE_SOAK_KEEP_DIR");
-    if (keepFolder == nullptr || *keepFolder == '\0' || !m_folder.Made()) return;
+    if (keepFolder == nullptr || *keepFolder == '\0') return;
     std::ofstream(m_folder.Path() / "journal.txt") << m_journal.str();
     std::error_code ignored;
     std::filesystem::copy(m_folder.Path(), keepFolder,

@@ -7,7 +7,8 @@
 namespace test_support {
 
 // A fresh folder under the temporary folder, whose name starts with `prefix`, removed with
-// everything in it when the object goes. Made() is false when it could not be made.
+// everything in it when the object goes. A folder that cannot be made throws
+// std::filesystem::filesystem_error, which fails the test that asked for it.
 class TemporaryFolder {
 public:
     explicit TemporaryFolder(const std::string& prefix = "euchre-test");
@@ -15,7 +16,6 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-    bool Made() const { return !m_path.empty(); }
     const std::filesystem::path& Path() const { return m_path; }
 
 private:

@@ -4,7 +4,6 @@ namespace platform::x11::testing {
 
 PracticeTableProgram::PracticeTableProgram(const std::string& path, const std::vector<std::string>& arguments)
 {
-    if (!folder_.Made()) return;
     std::vector<std::string> allArguments = arguments;
     allArguments.insert(allArguments.end(), {"--log", (folder_.Path() / "log.jsonl").string()});
     // The program draws through the X server in physical pixels, whatever the tests' own settings.

@@ -7,7 +7,6 @@ namespace platform::x11::testing {
 BrowserPage::BrowserPage(const std::string& server, const std::vector<std::string>& serverArguments)
     : folder_("euchre-browser")
 {
-    if (!folder_.Made()) return;
     std::vector<std::string> arguments{"--port", "0"};
     arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
     server_ = std::make_unique<e2e::ChildProcess>(e2e::ProgramStart{

@@ -29,7 +29,6 @@ TEST(PracticeTableWindow, IsFoundAsTheGameWindowAndTakesADoubleClickOnACard)
     TestClient client;
 
     const test_support::TemporaryFolder folder("euchre-x11");
-    ASSERT_TRUE(folder.Made());
     const std::filesystem::path outputPath = folder.Path() / "output.txt";
     const e2e::ChildProcess table(e2e::ProgramStart{
         .program = EUCHRE_PRACTICE_TABLE,
