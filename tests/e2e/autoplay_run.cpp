@@ -66,6 +66,9 @@ AutoplayOutcome PlayGames(ScreenUser& user, GameTable& table, const AutoplayPlan
     });
     if (assistant) outcome.assistantOutput = assistant->Output();
     if (!run.problem.empty()) return fail(std::move(run.problem));
+    // A user's one press starts and stops the program's play: a press it needs again is a fault.
+    if (run.autoplay.presses != 1)
+        return fail("Autoplay started automatic play only at press " + std::to_string(run.autoplay.presses));
     AssistantWindow& window = *run.assistant;
 
     std::string problem = AwaitGamesLogged(table, *assistant, plan);
@@ -76,8 +79,10 @@ AutoplayOutcome PlayGames(ScreenUser& user, GameTable& table, const AutoplayPlan
     WaitUntil([&] { return window.ReadCounters(mostCount).games.value_or(0) >= plan.games; }, kCountTimeout);
 
     const RECT tableRect = user.WindowRect(run.tableWindow).value_or(RECT{});
-    if (!window.PressButtonUntil(kStopButtonFaces, kStartButtonFaces, tableRect))
-        return fail("the Stop button could not be found or did not stop automatic play");
+    const std::optional<ButtonPress> stopped = window.PressButtonUntil(kStopButtonFaces, kStartButtonFaces, tableRect);
+    if (!stopped) return fail("the Stop button could not be found or did not stop automatic play");
+    if (stopped->presses != 1)
+        return fail("Stop ended automatic play only at press " + std::to_string(stopped->presses));
     // The worker ends after its cycle: a double click it made reaches the table (and its log) just
     // after the button shows Start again.
     WaitUntil([&] { return !JudgeSiteLog(table.LogText(), LogState::kStillWritten).clickPending; }, kLogSettleTimeout);
