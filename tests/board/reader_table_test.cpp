@@ -42,12 +42,10 @@ TEST_F(TableReaderTest, ReadsEveryKindOfScreenAsTheSiteShowsIt)
 {
     site::TableView fan = PlayingScreen();
     fan.handLayout = site::HandLayout::kFan;
-    fan.hand = HandOf({{9, site::kClubs},
-                       {10, site::kClubs},
-                       {11, site::kClubs},
-                       {12, site::kClubs},
-                       {13, site::kClubs},
-                       {14, site::kClubs}});
+    // clang-format off
+    fan.hand = HandOf({{9, site::kClubs}, {10, site::kClubs}, {11, site::kClubs}, {12, site::kClubs},
+                       {13, site::kClubs}, {14, site::kClubs}});
+    // clang-format on
     fan.discardStrip = false;
 
     site::TableView greyed = PlayingScreen();
@@ -57,12 +55,10 @@ TEST_F(TableReaderTest, ReadsEveryKindOfScreenAsTheSiteShowsIt)
     greyed.hand = HandOf({{12, site::kSpades}, {14, site::kDiamonds}}, false);
 
     site::TableView spreadSix = PlayingScreen();
-    spreadSix.hand = HandOf({{9, site::kDiamonds},
-                             {10, site::kHearts},
-                             {11, site::kSpades},
-                             {12, site::kClubs},
-                             {13, site::kDiamonds},
-                             {14, site::kHearts}});
+    // clang-format off
+    spreadSix.hand = HandOf({{9, site::kDiamonds}, {10, site::kHearts}, {11, site::kSpades}, {12, site::kClubs},
+                             {13, site::kDiamonds}, {14, site::kHearts}});
+    // clang-format on
     spreadSix.discardStrip = false;
 
     const struct {
@@ -188,8 +184,10 @@ TEST_F(TableReaderTest, OrderUpPanelResetsAndReadsTheTurnedUpCardAsPlayed)
 {
     site::TableView view;
     view.orderUpPanel = true;
-    view.hand = HandOf(
-        {{9, site::kSpades}, {10, site::kSpades}, {11, site::kSpades}, {12, site::kSpades}, {13, site::kSpades}});
+    // clang-format off
+    view.hand = HandOf({{9, site::kSpades}, {10, site::kSpades}, {11, site::kSpades}, {12, site::kSpades},
+                        {13, site::kSpades}});
+    // clang-format on
     view.slots[site::kSouth] = FaceSlot(14, site::kHearts);
     board.m_state.m_nTrump = site::kClubs;
     board.m_state.m_nTrick = 3;

@@ -87,18 +87,15 @@ struct PlayHintCase {
 
 TEST_F(MainDialogTest, PlayHintClicksOnceAndRereadsAfterASuccessfulRead)
 {
+    // clang-format off
     const std::vector<PlayHintCase> cases{
         {"table seen, hints not always on", true, true, false, {"DecideAndAct", "ClearMoves"}, true, true},
         {"table seen, hints always on", true, true, true, {"DecideAndAct"}, true, true},
-        {"no table seen before: the window is searched afresh",
-         false,
-         true,
-         false,
-         {"DecideAndAct", "ClearMoves"},
-         false,
-         true},
+        {"no table seen before: the window is searched afresh", false, true, false, {"DecideAndAct", "ClearMoves"},
+         false, true},
         {"the read fails", true, false, false, {"DecideAndAct"}, true, false},
     };
+    // clang-format on
     for (const PlayHintCase& c : cases) {
         m_dialog.reset();
         WriteSettings(c.alwaysHint ? "AlwaysHint=1" : "AlwaysHint=0");
