@@ -12,7 +12,7 @@ packages=(
   xvfb xauth openbox xdotool x11-utils
   x11-apps
   fonts-dejavu-core
-  clang libfuzzer-14-dev
+  clang libfuzzer-14-dev clang-format
   chromium firefox-esr
   # Benchmarks only: the peer of the template search, and the table of figures.
   libopencv-imgproc-dev python3
