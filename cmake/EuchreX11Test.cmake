@@ -6,13 +6,15 @@
 #                       [OPENBOX <test name>]       the run under openbox
 #                       [HARNESS_ARGS <option>...]  more harness options (--depth N, --dpi N)
 #                       [TIMEOUT <seconds>]
+#                       [COST <seconds>]            about how long it runs: a parallel ctest
+#                                                   starts the longest first
 #                       [LABELS <label>...]
 #                       [ENVIRONMENT <NAME=value>...]
 #                       COMMAND <program> [<argument>...])
 #
 # At least one of BARE_XVFB and OPENBOX is given; each names its test in full.
 function(euchre_add_x11_test)
-  cmake_parse_arguments(arg "" "BARE_XVFB;OPENBOX;TIMEOUT" "HARNESS_ARGS;LABELS;ENVIRONMENT;COMMAND" ${ARGN})
+  cmake_parse_arguments(arg "" "BARE_XVFB;OPENBOX;TIMEOUT;COST" "HARNESS_ARGS;LABELS;ENVIRONMENT;COMMAND" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS OR NOT arg_COMMAND OR NOT (arg_BARE_XVFB OR arg_OPENBOX))
     message(FATAL_ERROR "euchre_add_x11_test: give BARE_XVFB and/or OPENBOX test names and a COMMAND "
                         "(left over: ${arg_UNPARSED_ARGUMENTS})")
@@ -28,7 +30,7 @@ function(euchre_add_x11_test)
       set(window_manager --wm openbox)
     endif()
     add_test(NAME ${name} COMMAND ${harness} ${window_manager} ${arg_HARNESS_ARGS} -- ${arg_COMMAND})
-    foreach(property IN ITEMS TIMEOUT LABELS ENVIRONMENT)
+    foreach(property IN ITEMS TIMEOUT COST LABELS ENVIRONMENT)
       if(DEFINED arg_${property})
         set_property(TEST ${name} PROPERTY ${property} ${arg_${property}})
       endif()
