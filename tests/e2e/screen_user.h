@@ -4,6 +4,7 @@
 // Thread rule: one thread owns the object.
 #pragma once
 
+#include "platform/desktop.h"
 #include "platform/image.h"
 #include "platform/win_types.h"
 #include "platform/x11/x11_desktop.h"
@@ -34,6 +35,9 @@ public:
     std::optional<RECT> WindowRect(HWND window) const;
     // What the screen shows over the window's outer rectangle; empty when it cannot be taken.
     platform::Image CaptureWindow(HWND window, RECT& where) const;
+    // The desktop as the person sees it, for what the questions above do not ask (the window at
+    // a point, a window's client area or state, the screen's size). Only while Opened().
+    const platform::Desktop& Desktop() const { return *m_desktop; }
 
 private:
     std::unique_ptr<platform::x11::X11Desktop> m_desktop;

@@ -79,7 +79,7 @@ void SoakSession::CoverGameWindow()
     if (!table) return Problem("the game window has gone before it was covered");
     ClickCatcher cover(ClickCatcher::Layer::kOverWindow, CoverStartRect());
     const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
-    const auto tableInFront = [&] { return m_desktop->WindowFromPoint(middle) == m_tableWindow; };
+    const auto tableInFront = [&] { return m_user.Desktop().WindowFromPoint(middle) == m_tableWindow; };
     if (!BringCoverOverTable(cover, *table, tableInFront))
         return Problem("the covering window could not be shown over the game window");
     Note("the game window is covered");
@@ -92,7 +92,7 @@ void SoakSession::CoverGameWindow()
 
 void SoakSession::ResizeGameWindowByOnePixel()
 {
-    const std::optional<RECT> client = m_desktop->ClientRect(m_tableWindow);
+    const std::optional<RECT> client = m_user.Desktop().ClientRect(m_tableWindow);
     if (!client) return Problem("the game window has gone before it was resized");
     const SIZE size{client->Width(), client->Height()};
     const int before = Decisions();
@@ -103,7 +103,7 @@ void SoakSession::ResizeGameWindowByOnePixel()
 
 void SoakSession::ResizeGameWindowALot()
 {
-    const std::optional<RECT> client = m_desktop->ClientRect(m_tableWindow);
+    const std::optional<RECT> client = m_user.Desktop().ClientRect(m_tableWindow);
     if (!client) return Problem("the game window has gone before it was resized");
     if (!ResizeTable(kSmallSize)) return Problem("the driver could not resize the game window");
     std::this_thread::sleep_for(kSmallSizeLasts);
@@ -116,7 +116,7 @@ void SoakSession::ResizeGameWindowALot()
 RECT SoakSession::CoverStartRect() const
 {
     constexpr int kSide = 100;
-    const SIZE screen = m_desktop->ScreenSize();
+    const SIZE screen = m_user.Desktop().ScreenSize();
     return RECT{0, screen.cy - kSide, kSide, screen.cy};
 }
 
@@ -131,7 +131,7 @@ bool SoakSession::ResizeTable(SIZE size)
     return ResizeWindow(m_tableWindow, size) &&
            e2e::WaitUntil(
                [&] {
-                   const std::optional<RECT> client = m_desktop->ClientRect(m_tableWindow);
+                   const std::optional<RECT> client = m_user.Desktop().ClientRect(m_tableWindow);
                    return client && client->Width() == size.cx && client->Height() == size.cy;
                },
                kWindowStateTimeout);
@@ -152,7 +152,7 @@ void SoakSession::MinimiseGameWindow()
 {
     WindowStateFault({.name = "minimise the game window",
                       .inject = [&] { return MinimiseWindow(m_tableWindow); },
-                      .inForce = [&] { return m_desktop->IsIconic(m_tableWindow); },
+                      .inForce = [&] { return m_user.Desktop().IsIconic(m_tableWindow); },
                       .undo = [&] { return ActivateWindow(m_tableWindow); },
                       .status = kWaiting});
 }
@@ -161,7 +161,7 @@ void SoakSession::HideGameWindow()
 {
     WindowStateFault({.name = "hide the game window",
                       .inject = [&] { return UnmapWindow(m_tableWindow); },
-                      .inForce = [&] { return !m_desktop->IsWindowVisible(m_tableWindow); },
+                      .inForce = [&] { return !m_user.Desktop().IsWindowVisible(m_tableWindow); },
                       .undo = [&] { return MapWindow(m_tableWindow); },
                       .status = kWaiting});
 }
@@ -217,7 +217,7 @@ bool SoakSession::CoveredHoldUntilStopped(const char* fault)
     }
     ClickCatcher cover(ClickCatcher::Layer::kOverWindow, CoverStartRect());
     const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
-    const auto tableInFront = [&] { return m_desktop->WindowFromPoint(middle) == m_tableWindow; };
+    const auto tableInFront = [&] { return m_user.Desktop().WindowFromPoint(middle) == m_tableWindow; };
     const auto bringCoverToFront = [&] { return BringCoverOverTable(cover, *table, tableInFront); };
     // The keep-in-front tick is seen bringing the game window back; the hold then begins so that
     // the next tick falls while the button is held and play still runs (play stops at least the

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
-#include <variant>
 
 namespace soak {
 namespace {
@@ -48,16 +47,9 @@ std::chrono::milliseconds Remaining(std::chrono::steady_clock::time_point from, 
     return std::max(bound - elapsed, std::chrono::milliseconds(0));
 }
 
-std::unique_ptr<platform::x11::X11Desktop> OpenDesktop()
-{
-    platform::x11::X11DesktopOrStatus opened = platform::x11::OpenX11Desktop();
-    auto* desktop = std::get_if<std::unique_ptr<platform::x11::X11Desktop>>(&opened);
-    return desktop != nullptr ? std::move(*desktop) : nullptr;
-}
-
 }  // namespace
 
-SoakSession::SoakSession(const SoakPlan& plan) : m_plan(plan), m_desktop(OpenDesktop()), m_folder("euchre-soak") {}
+SoakSession::SoakSession(const SoakPlan& plan) : m_plan(plan), m_folder("euchre-soak") {}
 
 SoakFigures SoakSession::Run()
 {
@@ -97,11 +89,11 @@ void SoakSession::MeasureMemoryAtFirstGame()
 
 bool SoakSession::Start()
 {
-    if (!m_user.Opened() || !m_desktop) {
+    if (!m_user.Opened()) {
         Problem("the display could not be opened: " + m_user.Status());
         return false;
     }
-    const SIZE screen = m_desktop->ScreenSize();
+    const SIZE screen = m_user.Desktop().ScreenSize();
     m_floor = std::make_unique<ClickCatcher>(ClickCatcher::Layer::kUnderEverything, RECT{0, 0, screen.cx, screen.cy});
     if (!m_floor->Shown()) {
         Problem("the window under every window could not be shown");
@@ -386,7 +378,7 @@ RECT SoakSession::TableRectOrNone() const { return TableRect().value_or(RECT{});
 
 POINT SoakSession::NextTablePlace()
 {
-    const SIZE screen = m_desktop->ScreenSize();
+    const SIZE screen = m_user.Desktop().ScreenSize();
     static_assert(std::size(kTablePlaces) > 0);
     for (std::size_t tried = 0; tried < std::size(kTablePlaces); ++tried) {
         const POINT place = kTablePlaces[m_placesUsed++ % std::size(kTablePlaces)];
@@ -399,7 +391,7 @@ POINT SoakSession::NextTablePlace()
 
 POINT SoakSession::FreeScreenPoint() const
 {
-    const SIZE screen = m_desktop->ScreenSize();
+    const SIZE screen = m_user.Desktop().ScreenSize();
     const std::optional<RECT> table = TableRect();
     for (const POINT point : {POINT{20, screen.cy - 20}, POINT{screen.cx - 20, screen.cy - 20}, POINT{20, 20}}) {
         if (!PtInRect(m_assistantRect, point) && (!table || !PtInRect(*table, point))) return point;

@@ -21,7 +21,6 @@
 #include "screen_user.h"
 #include "site_log_judge.h"
 
-#include "platform/x11/x11_desktop.h"
 #include "tests/support/test_files.h"
 
 #include <chrono>
@@ -166,7 +165,6 @@ private:
     std::ostringstream m_journal;
     SoakFigures m_figures;
     e2e::ScreenUser m_user;
-    std::unique_ptr<platform::x11::X11Desktop> m_desktop;  // the driver's own view of the windows
     test_support::TemporaryFolder m_folder;
     std::unique_ptr<ClickCatcher> m_floor;  // under every window, over the whole screen
     int m_strayClicksNoted = 0;             // presses on the floor that the journal has noted
