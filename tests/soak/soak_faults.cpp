@@ -78,8 +78,7 @@ void SoakSession::CoverGameWindow()
     const std::optional<RECT> table = TableRect();
     if (!table) return Problem("the game window has gone before it was covered");
     ClickCatcher cover(ClickCatcher::Layer::kOverWindow, CoverStartRect());
-    const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
-    const auto tableInFront = [&] { return m_user.Desktop().WindowFromPoint(middle) == m_tableWindow; };
+    const auto tableInFront = [&] { return TableInFrontAtMiddleOf(*table); };
     if (!BringCoverOverTable(cover, *table, tableInFront))
         return Problem("the covering window could not be shown over the game window");
     Note("the game window is covered");
@@ -118,6 +117,12 @@ RECT SoakSession::CoverStartRect() const
     constexpr int kSide = 100;
     const SIZE screen = m_user.Desktop().ScreenSize();
     return RECT{0, screen.cy - kSide, kSide, screen.cy};
+}
+
+bool SoakSession::TableInFrontAtMiddleOf(const RECT& rect) const
+{
+    const POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    return m_user.Desktop().WindowFromPoint(middle) == m_tableWindow;
 }
 
 bool SoakSession::BringCoverOverTable(ClickCatcher& cover, const RECT& table, const std::function<bool()>& tableInFront)
@@ -216,8 +221,7 @@ bool SoakSession::CoveredHoldUntilStopped(const char* fault)
         return false;
     }
     ClickCatcher cover(ClickCatcher::Layer::kOverWindow, CoverStartRect());
-    const POINT middle{(table->left + table->right) / 2, (table->top + table->bottom) / 2};
-    const auto tableInFront = [&] { return m_user.Desktop().WindowFromPoint(middle) == m_tableWindow; };
+    const auto tableInFront = [&] { return TableInFrontAtMiddleOf(*table); };
     const auto bringCoverToFront = [&] { return BringCoverOverTable(cover, *table, tableInFront); };
     // The keep-in-front tick is seen bringing the game window back; the hold then begins so that
     // the next tick falls while the button is held and play still runs (play stops at least the

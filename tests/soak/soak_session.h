@@ -85,6 +85,8 @@ private:
     // Where the covering window first shows: in the bottom-left corner, off every window, so that
     // its showing cuts off no click of the program's.
     RECT CoverStartRect() const;
+    // Whether the game window is the window at the middle of `rect`.
+    bool TableInFrontAtMiddleOf(const RECT& rect) const;
     // Brings the covering window over the table's rectangle and to the front at a moment between
     // the program's click sequences, and waits until it covers the table; false when it did not.
     bool BringCoverOverTable(ClickCatcher& cover, const RECT& table, const std::function<bool()>& tableInFront);
