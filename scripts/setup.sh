@@ -13,6 +13,8 @@ packages=(
   x11-apps
   fonts-dejavu-core
   clang libfuzzer-14-dev clang-format
+  # The settings tests make and mount a small file system of their own.
+  e2fsprogs mount
   chromium firefox-esr
   # Benchmarks only: the peer of the template search, and the table of figures.
   libopencv-imgproc-dev python3

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -45,17 +46,16 @@ TEST_F(ConfigTest, StringsGiveTheDefaultOnlyWhenTheKeyIsMissing)
     EXPECT_EQ(config.GetString("Missing", "Name", "d"), "d");
 }
 
-TEST_F(ConfigTest, KeyLineWithoutEqualsReadsAsMissingAndAWriteAddsTheKey)
+TEST_F(ConfigTest, KeyLineWithoutEqualsReadsAsMissingAndAWriteFillsItIn)
 {
-    // A hand-edited file whose values were deleted along with their '='.
-    WriteText("[OPTIONS]\nSoundFile\nPlaySpeed\n");
+    // A hand-edited file whose value was deleted along with its '='.
+    WriteText("[OPTIONS]\r\nSoundFile\r\nnPredict=1\r\n");
     const CConfig config(File());
     EXPECT_EQ(config.GetString("OPTIONS", "SoundFile", "Morvane.wav"), "Morvane.wav");
-    EXPECT_EQ(config.GetInt("OPTIONS", "PlaySpeed", 1000), 1000);
 
-    config.WriteString("OPTIONS", "SoundFile", "ding.wav");
-    EXPECT_EQ(Text(), "[OPTIONS]\nSoundFile\nPlaySpeed\nSoundFile=ding.wav\n");
-    EXPECT_EQ(config.GetString("OPTIONS", "SoundFile", "Morvane.wav"), "ding.wav");
+    config.WriteString("OPTIONS", "SoundFile", "x.wav");
+    EXPECT_EQ(Text(), "[OPTIONS]\r\nSoundFile=x.wav\r\nnPredict=1\r\n");
+    EXPECT_EQ(config.GetString("OPTIONS", "SoundFile", "Morvane.wav"), "x.wav");
 }
 
 TEST_F(ConfigTest, StringsEndAtANulAndAtTheBufferSize)
@@ -68,6 +68,28 @@ TEST_F(ConfigTest, StringsEndAtANulAndAtTheBufferSize)
     EXPECT_EQ(config.GetString("S", "longest", "d"), longest);
     EXPECT_EQ(config.GetString("S", "longer", "d"), longest);
     EXPECT_EQ(config.GetString("S", "missing", "dflt\0x"s), "dflt");
+}
+
+// A value cut at the buffer's size loses a UTF-8 character whole rather than keeping a part.
+TEST_F(ConfigTest, LongStringsAreNeverCutInsideAUtf8Character)
+{
+    const std::size_t room = CConfig::kStringBufferChars - 1;
+    const struct {
+        const char* what;
+        std::string value;
+        std::size_t kept;
+    } cases[] = {
+        {"two-byte character across the limit", std::string(room - 1, 'v') + "\xC3\xA9", room - 1},
+        {"three-byte character across the limit", std::string(room - 2, 'v') + "\xE2\x82\xAC", room - 2},
+        {"four-byte character ending past the limit", std::string(room - 1, 'v') + "\xF0\x9F\x82\xA1", room - 1},
+        {"character ending at the limit", std::string(room - 2, 'v') + "\xC3\xA9" + "\xC3\xA9", room},
+        {"8-bit text is cut at the limit", std::string(room - 1, 'v') + "\xE9\xE9", room},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText("[S]\nk=" + c.value + "\n");
+        EXPECT_EQ(CConfig(File()).GetString("S", "k", "d"), c.value.substr(0, c.kept));
+    }
 }
 
 TEST_F(ConfigTest, NumbersReadFromTheirLeadingDigits)
@@ -119,11 +141,25 @@ TEST_F(ConfigTest, LongFolderPathHasNoLimit)
     EXPECT_EQ(config.GetInt("WINDOW", "EXPANDED", 0), 1);
 }
 
-TEST_F(ConfigTest, WriteFailureIsQuietAndLeavesNothing)
+// The options keep their new values for the running program; the user learns that they were
+// not saved, and why.
+TEST_F(ConfigTest, WriteFailureIsReportedOnStandardErrorAndLeavesNothing)
 {
-    const CConfig config(m_dir.Path() / "missing" / kSettingsFileName);
+    const std::filesystem::path file = m_dir.Path() / "missing" / kSettingsFileName;
+    const CConfig config(file);
+    testing::internal::CaptureStderr();
     config.WriteInt("WINDOW", "EXPANDED", 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("WINDOW/EXPANDED"), std::string::npos) << said;
+    EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+    EXPECT_NE(said.find(std::make_error_code(std::errc::no_such_file_or_directory).message()), std::string::npos)
+        << said;
     EXPECT_EQ(config.GetInt("WINDOW", "EXPANDED", 7), 7);
+
+    // A write that succeeds says nothing.
+    testing::internal::CaptureStderr();
+    CConfig(File()).WriteInt("WINDOW", "EXPANDED", 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "app/settings/app_paths.h"
 #include "platform/ini/private_profile.h"
+#include "platform/ini/text_encoding.h"
 
 #include <algorithm>
+#include <iostream>
+#include <system_error>
 
 CConfig::CConfig() : m_path(std::filesystem::path(GetAppFolder()) / kSettingsFileName) {}
 
@@ -17,13 +20,18 @@ int CConfig::GetInt(std::string_view section, std::string_view key, int nDefault
 std::string CConfig::GetString(std::string_view section, std::string_view key, std::string_view szDefault) const
 {
     std::string value = platform::GetPrivateProfileString(section, key, szDefault, m_path);
-    value.resize(std::min({value.size(), value.find('\0'), kStringBufferChars - 1}));
+    value.resize(std::min(value.size(), value.find('\0')));
+    value.resize(platform::CutWithoutSplittingUtf8(value, kStringBufferChars - 1).size());
     return value;
 }
 
 void CConfig::WriteString(std::string_view section, std::string_view key, std::string_view value) const
 {
-    platform::WritePrivateProfileString(section, key, value, m_path);
+    std::error_code error;
+    if (!platform::WritePrivateProfileString(section, key, value, m_path, error)) {
+        std::cerr << "euchre_assistant: the setting " << section << "/" << key << " could not be saved to " << m_path
+                  << ": " << error.message() << "\n";
+    }
 }
 
 void CConfig::WriteInt(std::string_view section, std::string_view key, int value) const

@@ -1,8 +1,9 @@
 // CConfig: the one way in and out of the settings file "Euchre.ini" beside the program.
 // Build one for one operation (a load, a save, one menu rebuild) and drop it: it holds only the
 // file's path. Nothing is cached: every read goes to the file and every write reaches the file
-// at once. Missing files, sections and keys read as the caller's defaults; failed writes are
-// not reported (the next read simply sees the old value).
+// at once. Missing files, sections and keys read as the caller's defaults. A write that fails
+// leaves the file as it was and says so on standard error, naming the setting, the file and
+// the reason; the caller goes on with its value, and the next start reads the old one.
 // Thread rules: user-interface thread only (the file is not locked).
 #pragma once
 
@@ -25,7 +26,8 @@ public:
 
     int GetInt(std::string_view section, std::string_view key, int nDefault) const;
     // The value, or `szDefault` when the key is missing; an empty value gives "". Either is
-    // cut at its first NUL and to kStringBufferChars - 1 characters.
+    // cut at its first NUL and to at most kStringBufferChars - 1 bytes, never inside a UTF-8
+    // character.
     std::string GetString(std::string_view section, std::string_view key, std::string_view szDefault) const;
     void WriteString(std::string_view section, std::string_view key, std::string_view value) const;
     // Writes the value in decimal ("%d": -500 as "-500").

@@ -66,16 +66,26 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 }  // namespace
 
-IniDocument::IniDocument(std::string_view bytes)
+struct IniDocument::KeyPlace {
+    bool sectionFound = false;
+    // The entry to replace: where its stored text lies, and its name as the file spells it.
+    std::optional<std::size_t> entryOffset;
+    std::size_t entrySize = 0;
+    std::string entryName;
+    std::size_t insertAt = 0;  // where a new key goes: past the last entry, or past the header
+};
+
+IniDocument::IniDocument(std::string bytes) : m_bytes(std::move(bytes))
 {
-    const StoredText stored = SplitStoredText(bytes);
+    const StoredText stored = SplitStoredText(m_bytes);
     m_encoding = stored.encoding;
-    m_byteOrderMark = stored.byteOrderMark;
-    m_incompleteUnit = stored.incompleteUnit;
-    for (const StoredLine& line : stored.lines) {
-        m_lines.push_back({DecodeText(line.text, m_encoding), std::string(line.text), std::string(line.ending)});
-        if (m_newLineEnding.empty()) {
-            m_newLineEnding = line.ending;
+    m_bodyBegin = stored.byteOrderMark.size();
+    m_incompleteUnitSize = stored.incompleteUnit.size();
+    StoredLineReader reader(stored.body, m_encoding);
+    while (const auto line = reader.Next()) {
+        if (!line->ending.empty()) {
+            m_newLineEnding = line->ending;
+            break;
         }
     }
     if (m_newLineEnding.empty()) {
@@ -83,59 +93,92 @@ IniDocument::IniDocument(std::string_view bytes)
     }
 }
 
-std::optional<std::size_t> IniDocument::FindSection(std::string_view section) const
+template <typename Visit>
+void IniDocument::ForEachLine(Visit visit) const
 {
-    section = Trim(section);
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const ParsedLine parsed = ParseLine(m_lines[i].text);
-        if (parsed.kind == LineKind::Section && EqualsIgnoringCase(parsed.name, section)) {
-            return i;
+    StoredLineReader reader(Body(), m_encoding);
+    std::string decoded;
+    while (const auto stored = reader.Next()) {
+        std::string_view text = stored->text;
+        if (m_encoding != TextEncoding::Bytes) {
+            decoded = DecodeText(stored->text, m_encoding);
+            text = decoded;
+        }
+        const auto offset = static_cast<std::size_t>(stored->text.data() - m_bytes.data());
+        if (!visit(Line{offset, stored->text, stored->ending, text})) {
+            return;
         }
     }
-    return std::nullopt;
 }
 
-std::size_t IniDocument::SectionEnd(std::size_t header) const
+template <typename Visit>
+std::optional<std::size_t> IniDocument::ForEachLineOfSection(std::string_view section, Visit visit) const
 {
-    std::size_t i = header + 1;
-    while (i < m_lines.size() && ParseLine(m_lines[i].text).kind != LineKind::Section) {
-        ++i;
-    }
-    return i;
+    section = Trim(section);
+    std::optional<std::size_t> headerEnd;
+    ForEachLine([&](const Line& line) {
+        const ParsedLine parsed = ParseLine(line.text);
+        if (parsed.kind == LineKind::Section) {
+            if (headerEnd) {
+                return false;  // the first section of the name has ended
+            }
+            if (EqualsIgnoringCase(parsed.name, section)) {
+                headerEnd = line.End();
+            }
+            return true;
+        }
+        return !headerEnd || visit(line, parsed);
+    });
+    return headerEnd;
 }
 
 std::optional<std::string> IniDocument::FindValue(std::string_view section, std::string_view key) const
 {
-    const auto header = FindSection(section);
-    if (!header) {
-        return std::nullopt;
-    }
     key = Trim(key);
-    const std::size_t end = SectionEnd(*header);
-    for (std::size_t i = *header + 1; i < end; ++i) {
-        const ParsedLine parsed = ParseLine(m_lines[i].text);
+    std::optional<std::string> value;
+    ForEachLineOfSection(section, [&](const Line&, const ParsedLine& parsed) {
         if (parsed.kind == LineKind::Key && EqualsIgnoringCase(parsed.name, key)) {
-            return std::string(parsed.value);
+            value = std::string(parsed.value);
+            return false;
         }
-    }
-    return std::nullopt;
+        return true;
+    });
+    return value;
 }
 
 std::vector<IniEntry> IniDocument::SectionEntries(std::string_view section) const
 {
     std::vector<IniEntry> entries;
-    const auto header = FindSection(section);
-    if (!header) {
-        return entries;
-    }
-    const std::size_t end = SectionEnd(*header);
-    for (std::size_t i = *header + 1; i < end; ++i) {
-        const ParsedLine parsed = ParseLine(m_lines[i].text);
+    ForEachLineOfSection(section, [&](const Line&, const ParsedLine& parsed) {
         if (IsEntry(parsed.kind)) {
             entries.push_back({std::string(parsed.name), std::string(parsed.value)});
         }
-    }
+        return true;
+    });
     return entries;
+}
+
+IniDocument::KeyPlace IniDocument::FindKeyPlace(std::string_view section, std::string_view key) const
+{
+    KeyPlace place;
+    const auto headerEnd = ForEachLineOfSection(section, [&](const Line& line, const ParsedLine& parsed) {
+        if (!IsEntry(parsed.kind)) {
+            return true;
+        }
+        if (EqualsIgnoringCase(parsed.name, key)) {
+            place.entryOffset = line.offset;
+            place.entrySize = line.storedText.size();
+            place.entryName = parsed.name;
+            return false;
+        }
+        place.insertAt = line.End();
+        return true;
+    });
+    place.sectionFound = headerEnd.has_value();
+    if (headerEnd) {
+        place.insertAt = std::max(place.insertAt, *headerEnd);
+    }
+    return place;
 }
 
 bool IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value)
@@ -149,80 +192,70 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
         return false;
     }
     const std::string trimmedValue(Trim(value));
-    const std::string entry = std::string(trimmedKey) + "=" + trimmedValue;
-
-    const auto header = FindSection(trimmedSection);
-    if (!header) {
-        auto headerLine = MakeLine("[" + std::string(trimmedSection) + "]");
-        auto entryLine = MakeLine(entry);
-        if (!headerLine || !entryLine) {
+    const KeyPlace place = FindKeyPlace(trimmedSection, trimmedKey);
+    if (place.entryOffset) {
+        const auto replacement = Encode(place.entryName + "=" + trimmedValue);
+        if (!replacement) {
             return false;
         }
-        InsertLine(m_lines.size(), std::move(*headerLine));
-        InsertLine(m_lines.size(), std::move(*entryLine));
+        m_bytes.replace(*place.entryOffset, place.entrySize, *replacement);
         return true;
     }
-    const std::size_t end = SectionEnd(*header);
-    std::size_t insertAt = *header + 1;
-    for (std::size_t i = *header + 1; i < end; ++i) {
-        const ParsedLine parsed = ParseLine(m_lines[i].text);
-        if (parsed.kind == LineKind::Key && EqualsIgnoringCase(parsed.name, trimmedKey)) {
-            auto replacement = MakeLine(std::string(parsed.name) + "=" + trimmedValue);
-            if (!replacement) {
-                return false;
-            }
-            replacement->storedEnding = std::move(m_lines[i].storedEnding);
-            m_lines[i] = std::move(*replacement);
-            return true;
-        }
-        // An entry without '=' counts for the place of a new key, which thus comes last in the
-        // section's list of entries too.
-        if (IsEntry(parsed.kind)) {
-            insertAt = i + 1;
-        }
+    const std::string entry = std::string(trimmedKey) + "=" + trimmedValue;
+    if (place.sectionFound) {
+        return InsertLine(place.insertAt, entry);
     }
-    auto line = MakeLine(entry);
-    if (!line) {
+    const std::string header = "[" + std::string(trimmedSection) + "]";
+    if (!Encode(header) || !Encode(entry)) {
         return false;
     }
-    InsertLine(insertAt, std::move(*line));
+    return InsertLine(BodyEnd(), header) && InsertLine(BodyEnd(), entry);
+}
+
+std::optional<std::string> IniDocument::Encode(std::string_view text) const { return EncodeText(text, m_encoding); }
+
+std::size_t IniDocument::BodyEnd() const { return m_bytes.size() - m_incompleteUnitSize; }
+
+std::string_view IniDocument::Body() const
+{
+    return std::string_view(m_bytes).substr(m_bodyBegin, BodyEnd() - m_bodyBegin);
+}
+
+bool IniDocument::InsertLine(std::size_t offset, std::string_view text)
+{
+    auto stored = Encode(text);
+    if (!stored) {
+        return false;
+    }
+    const std::string_view body = Body();
+    const std::string_view after = body.substr(offset - m_bodyBegin);
+    const auto isEnding = [&](std::string_view stored, std::string_view ending) {
+        return DecodeText(stored, m_encoding) == ending;
+    };
+    // The line before has no line end only where the body ends without one.
+    const bool previousUnended = offset > m_bodyBegin && after.empty() && !EndsWithLineEnd();
+    std::string lines = previousUnended ? m_newLineEnding : std::string();
+    lines += *stored;
+    lines += m_newLineEnding;
+    // A line ended by a lone CR, put before an empty line ended by LF, would make one CR LF of
+    // the two and so lose the empty line: the added line ends with CR and that LF instead.
+    const auto next = StoredLineReader(after, m_encoding).Next();
+    if (next && next->text.empty() && isEnding(next->ending, "\n") && isEnding(m_newLineEnding, "\r")) {
+        lines += next->ending;
+    }
+    m_bytes.insert(offset, lines);
     return true;
 }
 
-std::optional<IniDocument::Line> IniDocument::MakeLine(std::string text) const
+bool IniDocument::EndsWithLineEnd() const
 {
-    auto stored = EncodeText(text, m_encoding);
-    if (!stored) {
-        return std::nullopt;
+    const std::string_view body = Body();
+    const std::size_t unit = m_encoding == TextEncoding::Bytes ? 1 : 2;
+    if (body.size() < unit) {
+        return false;
     }
-    return Line{std::move(text), std::move(*stored), m_newLineEnding};
-}
-
-void IniDocument::InsertLine(std::size_t index, Line line)
-{
-    if (index > 0 && m_lines[index - 1].storedEnding.empty()) {
-        m_lines[index - 1].storedEnding = m_newLineEnding;
-    }
-    // A line ended by a lone CR, put before an empty line ended by LF, would make one CR LF of
-    // the two and so lose the empty line: the added line ends with CR and that LF instead.
-    const auto endsWith = [&](const Line& of, std::string_view ending) {
-        return DecodeText(of.storedEnding, m_encoding) == ending;
-    };
-    if (index < m_lines.size() && m_lines[index].text.empty() && endsWith(m_lines[index], "\n") &&
-        endsWith(line, "\r")) {
-        line.storedEnding += m_lines[index].storedEnding;
-    }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
-}
-
-std::string IniDocument::Bytes() const
-{
-    std::string bytes = m_byteOrderMark;
-    for (const Line& line : m_lines) {
-        bytes += line.storedText;
-        bytes += line.storedEnding;
-    }
-    return bytes + m_incompleteUnit;
+    const std::string last = DecodeText(body.substr(body.size() - unit), m_encoding);
+    return last == "\n" || last == "\r";
 }
 
 }  // namespace platform

@@ -39,8 +39,10 @@ struct IniEntry {
 
 class IniDocument {
 public:
-    // The file's bytes as stored (empty for a file that is not there yet).
-    explicit IniDocument(std::string_view bytes = {});
+    // The file's bytes as stored (empty for a file that is not there yet). The document keeps
+    // them as they are and reads its lines from them as it goes: it holds no copy of each line,
+    // so a file of millions of empty lines costs no more than its bytes.
+    explicit IniDocument(std::string bytes = {});
 
     // The value of the first key named `key` in the first section named `section`.
     std::optional<std::string> FindValue(std::string_view section, std::string_view key) const;
@@ -48,40 +50,59 @@ public:
     // The entries of the first section named `section`, in file order (empty when missing).
     std::vector<IniEntry> SectionEntries(std::string_view section) const;
 
-    // Replaces the value of an existing key (its name keeps its spelling, its line its line
-    // end), or adds the key after the last entry of its section, or adds the section with the
-    // key at the end. An entry without '=' of the key's name is no key: it stays as it is, and
-    // the key is added. An added line takes the file's first line end (LF in a file without
-    // one), except that a lone CR becomes CR LF before an empty line ended by LF, which the CR
-    // would otherwise join.
+    // Replaces the first entry of the key's name in its section, keeping the name's spelling
+    // and the line's line end: a key's line, or an entry without '=' (which thus becomes the
+    // key, as a reader that takes such a line for the key would expect). Without one, adds the
+    // key after the last entry of its section, or the section with the key at the end. An added
+    // line takes the file's first line end (LF in a file without one), except that a lone CR
+    // becomes CR LF before an empty line ended by LF, which the CR would otherwise join.
     // Refused: names and values that would change the file's structure (a line break anywhere,
     // an empty key, a key with '=' or starting with '[' or ';', a section with ']'), and text
     // that is not valid UTF-8 for a UTF-16 file. Returns false, changing nothing, when refused.
     bool SetValue(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole file as stored, in its own encoding, with the changes made since.
-    std::string Bytes() const;
+    const std::string& Bytes() const { return m_bytes; }
 
 private:
+    // One line of the file, where it stands in the stored bytes.
     struct Line {
-        std::string text;          // as read, in UTF-8 for a UTF-16 file; no line end
-        std::string storedText;    // the same text as the file stores it
-        std::string storedEnding;  // its line end as the file stores it; "" for a last line without
+        std::size_t offset;  // of its stored text
+        std::string_view storedText;
+        std::string_view storedEnding;  // empty for a last line without a line end
+        std::string_view text;          // as read: UTF-8 for a UTF-16 file; valid for one visit
+
+        std::size_t End() const { return offset + storedText.size() + storedEnding.size(); }
     };
+    // Where a write goes within the first section of a name.
+    struct KeyPlace;
 
-    // Index of the header line of the first section named `section`, if any.
-    std::optional<std::size_t> FindSection(std::string_view section) const;
-    // One past the last line of the section whose header is at `header`.
-    std::size_t SectionEnd(std::size_t header) const;
-    // A new line holding `text`; nullopt when the file's encoding cannot hold it.
-    std::optional<Line> MakeLine(std::string text) const;
-    void InsertLine(std::size_t index, Line line);
+    // Calls `visit` with each line in file order until it returns false.
+    template <typename Visit>
+    void ForEachLine(Visit visit) const;
+    // Calls `visit` with each line of the first section named `section` after its header, and
+    // that line's reading, until `visit` returns false or the section ends. Returns where the
+    // section's header line ends; nullopt when there is no such section.
+    template <typename Visit>
+    std::optional<std::size_t> ForEachLineOfSection(std::string_view section, Visit visit) const;
+    KeyPlace FindKeyPlace(std::string_view section, std::string_view key) const;
 
+    // Puts `text` on a line of its own at byte `offset`, where a line begins or the body ends.
+    // False when the file's encoding cannot hold the text.
+    bool InsertLine(std::size_t offset, std::string_view text);
+    // Whether the last line has a line end (false for an empty body).
+    bool EndsWithLineEnd() const;
+    std::optional<std::string> Encode(std::string_view text) const;
+    // The stored lines: the bytes between the byte-order mark and a UTF-16 file's odd last byte.
+    std::string_view Body() const;
+    // Where the lines end in the stored bytes.
+    std::size_t BodyEnd() const;
+
+    std::string m_bytes;
     TextEncoding m_encoding = TextEncoding::Bytes;
-    std::string m_byteOrderMark;  // as stored, or empty
-    std::vector<Line> m_lines;
-    std::string m_incompleteUnit;  // a UTF-16 file's odd last byte, kept at the very end
-    std::string m_newLineEnding;   // as stored: the file's first line end, used for added lines
+    std::size_t m_bodyBegin = 0;           // the byte-order mark's size
+    std::size_t m_incompleteUnitSize = 0;  // a UTF-16 file's odd last byte, kept at the very end
+    std::string m_newLineEnding;           // as stored: the file's first line end, used for added lines
 };
 
 }  // namespace platform

@@ -71,15 +71,25 @@ std::vector<IniEntry> GetPrivateProfileSection(std::string_view section, const s
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
-                               const std::filesystem::path& file)
+                               const std::filesystem::path& file, std::error_code& error)
 {
-    const auto contents = ReadFileContents(file);
-    std::error_code error;
-    if (!contents && std::filesystem::exists(file, error)) {
+    auto contents = ReadFileContents(file, error);
+    if (!contents && error != std::errc::no_such_file_or_directory) {
         return false;  // never replace a file whose lines could not be read
     }
-    IniDocument document(contents.value_or(std::string()));
-    return document.SetValue(section, key, value) && ReplaceFileContents(file, document.Bytes());
+    IniDocument document(std::move(contents).value_or(std::string()));
+    if (!document.SetValue(section, key, value)) {
+        error = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
+    return ReplaceFileContents(file, document.Bytes(), error);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    return WritePrivateProfileString(section, key, value, file, ignored);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -35,8 +36,12 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 std::vector<IniEntry> GetPrivateProfileSection(std::string_view section, const std::filesystem::path& file);
 
 // Sets `key` in `section` to `value`, creating the file and the section as needed (see
-// IniDocument::SetValue). Returns false when the write was refused or failed; the file is then
-// unchanged.
+// IniDocument::SetValue and ReplaceFileContents). Returns false, with the reason in `error`,
+// when the write was refused or failed; the file is then unchanged. A file that is there but
+// cannot be read is never replaced.
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               const std::filesystem::path& file, std::error_code& error);
+// The same, for a caller that needs no reason.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::filesystem::path& file);
 

@@ -1,5 +1,7 @@
 #include "platform/ini/text_encoding.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -106,7 +108,30 @@ std::optional<char32_t> TakeUtf8CodePoint(std::string_view& text)
     return std::nullopt;
 }
 
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 }  // namespace
+
+std::string_view CutWithoutSplittingUtf8(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes) {
+        return text;
+    }
+    // The lead byte of the character that the cut falls into lies at most three bytes back.
+    std::size_t lead = maxBytes;
+    while (lead > 0 && maxBytes - lead < 3 && IsUtf8Continuation(text[lead - 1])) {
+        --lead;
+    }
+    if (lead == 0 || IsUtf8Continuation(text[lead - 1])) {
+        return text.substr(0, maxBytes);
+    }
+    --lead;
+    std::string_view character = text.substr(lead);
+    const std::size_t before = character.size();
+    const bool wellFormed = TakeUtf8CodePoint(character).has_value();
+    const bool split = wellFormed && lead + (before - character.size()) > maxBytes;
+    return text.substr(0, split ? lead : maxBytes);
+}
 
 StoredText SplitStoredText(std::string_view bytes)
 {
@@ -122,27 +147,34 @@ StoredText SplitStoredText(std::string_view bytes)
     const std::size_t unit = UnitSize(stored.encoding);
     stored.incompleteUnit = bytes.substr(bytes.size() - bytes.size() % unit);
     bytes.remove_suffix(stored.incompleteUnit.size());
-
-    const auto unitIs = [&](std::size_t offset, char32_t wanted) {
-        return offset < bytes.size() && UnitAt(bytes, offset, stored.encoding) == wanted;
-    };
-    std::size_t lineStart = 0;
-    std::size_t offset = 0;
-    while (offset < bytes.size()) {
-        const bool carriageReturn = unitIs(offset, '\r');
-        if (!carriageReturn && !unitIs(offset, '\n')) {
-            offset += unit;
-            continue;
-        }
-        const std::size_t endingSize = carriageReturn && unitIs(offset + unit, '\n') ? 2 * unit : unit;
-        stored.lines.push_back({bytes.substr(lineStart, offset - lineStart), bytes.substr(offset, endingSize)});
-        offset += endingSize;
-        lineStart = offset;
-    }
-    if (lineStart < bytes.size()) {
-        stored.lines.push_back({bytes.substr(lineStart), {}});
-    }
+    stored.body = bytes;
     return stored;
+}
+
+std::optional<StoredLine> StoredLineReader::Next()
+{
+    if (m_rest.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t unit = UnitSize(m_encoding);
+    const auto unitIs = [&](std::size_t offset, char32_t wanted) {
+        return offset < m_rest.size() && UnitAt(m_rest, offset, m_encoding) == wanted;
+    };
+    std::size_t offset = 0;
+    if (m_encoding == TextEncoding::Bytes) {
+        offset = std::min(m_rest.find_first_of("\r\n"), m_rest.size());
+    } else {
+        while (offset < m_rest.size() && !unitIs(offset, '\r') && !unitIs(offset, '\n')) {
+            offset += unit;
+        }
+    }
+    std::size_t endingSize = 0;
+    if (offset < m_rest.size()) {
+        endingSize = unitIs(offset, '\r') && unitIs(offset + unit, '\n') ? 2 * unit : unit;
+    }
+    const StoredLine line{m_rest.substr(0, offset), m_rest.substr(offset, endingSize)};
+    m_rest.remove_prefix(offset + endingSize);
+    return line;
 }
 
 std::string DecodeText(std::string_view stored, TextEncoding encoding)

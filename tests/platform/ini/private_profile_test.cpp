@@ -1,12 +1,16 @@
 #include "platform/ini/private_profile.h"
 
+#include "tests/platform/ini/child_run.h"
 #include "tests/platform/ini/settings_file_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace platform {
 namespace {
@@ -110,10 +114,12 @@ TEST_F(PrivateProfileTest, WritesChangeOneLineAndKeepTheRest)
         // A lone CR before the LF of an empty line would make one CR LF of the two.
         {"added line before an empty LF line ends with CR LF, not CR", "[S]\ra=1\n\n", "S", "b", "2",
          "[S]\ra=1\nb=2\r\n\n"},
-        {"line without '=' stays, the key is added after the last entry", "[S]\nSoundFile\na=1\n", "S", "SoundFile",
-         "x.wav", "[S]\nSoundFile\na=1\nSoundFile=x.wav\n"},
-        {"line without '=' as the section's last entry", "[S]\na=1\nLobby\n; end\n", "S", "lobby", "2",
-         "[S]\na=1\nLobby\nlobby=2\n; end\n"},
+        // A line of the key's name without '=' is the key's line for a write, as for Windows' reader.
+        {"line without '=' becomes the key", "[S]\nSoundFile\na=1\n", "S", "SoundFile", "x.wav",
+         "[S]\nSoundFile=x.wav\na=1\n"},
+        {"line without '=' keeps its spelling and line end", "[S]\r\na=1\r\n Lobby \r\n; end\r\n", "S", "lobby", "2",
+         "[S]\r\na=1\r\nLobby=2\r\n; end\r\n"},
+        {"the first line of the name is the one replaced", "[S]\na=1\nA\n", "S", "a", "2", "[S]\na=2\nA\n"},
         {"junk and lines without '=' survive", "x\n[S]\nLobby\n\x01junk\na=1\n", "S", "a", "9",
          "x\n[S]\nLobby\n\x01junk\na=9\n"},
         {"empty value", "[S]\na=1\n", "S", "a", "", "[S]\na=\n"},
@@ -176,6 +182,42 @@ TEST_F(PrivateProfileTest, FailedWriteReportsFailureAndChangesNothing)
     std::filesystem::create_directory(File());
     EXPECT_FALSE(WritePrivateProfileString("S", "a", "1", File()));
     EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+// The address space the process has mapped so far, in bytes; 0 when it cannot be read.
+rlim_t MappedBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    rlim_t kilobytes = 0;
+    while (status >> field) {
+        if (field == "VmSize:" && status >> kilobytes) {
+            return kilobytes * 1024;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+// A damaged file of ten megabytes of empty lines: reading a key from it takes memory in
+// proportion to the file, not to its ten million lines, so it cannot exhaust the memory at start.
+TEST_F(PrivateProfileTest, ReadingAFileOfMillionsOfLinesTakesAFewTimesItsSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer maps far more address space than any limit here allows";
+#else
+    constexpr std::size_t kFileBytes = 10u << 20;
+    const std::string tail = "[OPTIONS]\nPlaySpeed=1500\n";
+    WriteText(std::string(kFileBytes - tail.size(), '\n') + tail);
+
+    const auto limitAddressSpace = [] {
+        const rlim_t limit = MappedBytes() + 16 * kFileBytes;
+        const rlimit bound{limit, limit};
+        return MappedBytes() > 0 && ::setrlimit(RLIMIT_AS, &bound) == 0;
+    };
+    const auto readKey = [&] { return GetPrivateProfileInt("OPTIONS", "PlaySpeed", 0, File()) == 1500; };
+    EXPECT_EQ(test_support::RunInChild(limitAddressSpace, readKey), test_support::ChildRun::kDone);
+#endif
 }
 
 TEST_F(PrivateProfileTest, SectionListsEntriesInFileOrder)

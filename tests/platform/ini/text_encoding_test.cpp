@@ -56,9 +56,10 @@ TEST(TextEncodingTest, SplitsAtTheLineEndsOfTheFilesOwnEncoding)
         EXPECT_EQ(stored.incompleteUnit, c.incompleteUnit);
         std::vector<Line> lines;
         std::string joined(stored.byteOrderMark);
-        for (const StoredLine& line : stored.lines) {
-            lines.push_back({std::string(line.text), std::string(line.ending)});
-            joined += std::string(line.text) + std::string(line.ending);
+        StoredLineReader reader(stored.body, stored.encoding);
+        while (const auto line = reader.Next()) {
+            lines.push_back({std::string(line->text), std::string(line->ending)});
+            joined += std::string(line->text) + std::string(line->ending);
         }
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(joined + std::string(stored.incompleteUnit), c.bytes);

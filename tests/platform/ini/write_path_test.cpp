@@ -1,15 +1,23 @@
 // Where a settings write lands: beside the file through a temporary file where the folder
-// allows it, in place where the folder takes no new files, and through symbolic links.
+// allows it and the new file can be what the old one was (owner, group, mode, its only name),
+// in place where not, and through symbolic links; and that a write that fails, a full disk's
+// too, leaves the file as it was.
 #include "platform/ini/file_contents.h"
 #include "platform/ini/private_profile.h"
+#include "tests/platform/ini/child_run.h"
+#include "tests/platform/ini/small_file_system.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -79,11 +87,51 @@ private:
     bool m_immutable = false;
 };
 
-ino_t InodeOf(const fs::path& file)
+struct stat StatusOf(const fs::path& file)
 {
     struct stat status {};
-    return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    ::stat(file.c_str(), &status);
+    return status;
 }
+
+ino_t InodeOf(const fs::path& file) { return StatusOf(file).st_ino; }
+
+// Who a file or folder belongs to, and its permission bits.
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    friend bool operator==(const Ownership&, const Ownership&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Ownership& o)
+    {
+        return out << o.owner << ":" << o.group << " mode " << std::oct << o.mode << std::dec;
+    }
+};
+
+Ownership OwnershipOf(const fs::path& path)
+{
+    const struct stat status = StatusOf(path);
+    return {status.st_uid, status.st_gid, status.st_mode & 07777};
+}
+
+bool GiveOwnership(const fs::path& path, const Ownership& ownership)
+{
+    return ::chown(path.c_str(), ownership.owner, ownership.group) == 0 && ::chmod(path.c_str(), ownership.mode) == 0;
+}
+
+using test_support::ChildRun;
+
+// Runs `work` in a child process as the user `uid`, with primary group `gid` and `groups` as
+// its other groups.
+ChildRun RunAsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups, const std::function<bool()>& work)
+{
+    const auto becomeUser = [&] {
+        return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+    };
+    return test_support::RunInChild(becomeUser, work);
+}
+
+bool IsRoot() { return ::geteuid() == 0; }
 
 int EntriesIn(const fs::path& folder)
 {
@@ -99,6 +147,8 @@ protected:
     fs::path Folder() const { return m_dir.Path() / "settings"; }
     fs::path File() const { return Folder() / "Euchre.ini"; }
     void SetUp() override { fs::create_directory(Folder()); }
+    // Lets other users reach the settings folder (the test's own folder is private).
+    void OpenToOtherUsers() const { ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0); }
 
     test_support::TemporaryFolder m_dir;
 };
@@ -112,6 +162,99 @@ TEST_F(WritePathTest, WritableFolderGetsTheFileReplacedWhole)
     EXPECT_NE(InodeOf(File()), before);
     EXPECT_EQ(ReadFileContents(File()), "[OPTIONS]\nPlaySpeed=1500\n");
     EXPECT_EQ(EntriesIn(Folder()), 1);
+}
+
+// A save by root (a run under sudo) gives the new file the owner, group and mode of the old
+// one: the user can save it again afterwards.
+TEST_F(WritePathTest, SaveByRootKeepsTheFilesOwnerGroupAndMode)
+{
+    if (!IsRoot()) {
+        GTEST_SKIP() << "needs root, to own a file by another user";
+    }
+    OpenToOtherUsers();
+    ASSERT_TRUE(ReplaceFileContents(File(), "[OPTIONS]\nPlaySpeed=1000\n"));
+    const Ownership users{4242, 5000, 0644};
+    ASSERT_TRUE(GiveOwnership(File(), users));
+    const ino_t before = InodeOf(File());
+
+    ASSERT_TRUE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File()));
+    EXPECT_EQ(OwnershipOf(File()), users);
+    EXPECT_NE(InodeOf(File()), before) << "still the crash-safe replacement";
+    EXPECT_EQ(ReadFileContents(File()), "[OPTIONS]\nPlaySpeed=1500\n");
+    EXPECT_EQ(EntriesIn(Folder()), 1);
+
+    // The owner saves it again.
+    const auto ownerSaves = [&] { return WritePrivateProfileString("OPTIONS", "PlaySpeed", "700", File()); };
+    EXPECT_EQ(RunAsUser(4242, 5000, {5000}, ownerSaves), ChildRun::kDone);
+    EXPECT_EQ(ReadFileContents(File()), "[OPTIONS]\nPlaySpeed=700\n");
+}
+
+// In a folder that a group shares, another member cannot give a new file the owner's name: the
+// file is written where it stands and stays the owner's.
+TEST_F(WritePathTest, SaveByAnotherMemberOfTheGroupKeepsTheOwner)
+{
+    if (!IsRoot()) {
+        GTEST_SKIP() << "needs root, to run as two users";
+    }
+    OpenToOtherUsers();
+    ASSERT_TRUE(ReplaceFileContents(File(), "[OPTIONS]\nPlaySpeed=1000\n"));
+    ASSERT_TRUE(GiveOwnership(Folder(), {4242, 5000, 02775}));
+    const Ownership owners{4242, 5000, 0664};
+    ASSERT_TRUE(GiveOwnership(File(), owners));
+
+    const auto memberSaves = [&] { return WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File()); };
+    EXPECT_EQ(RunAsUser(4343, 4343, {5000}, memberSaves), ChildRun::kDone);
+    EXPECT_EQ(OwnershipOf(File()), owners);
+    EXPECT_EQ(ReadFileContents(File()), "[OPTIONS]\nPlaySpeed=1500\n");
+    EXPECT_EQ(EntriesIn(Folder()), 1) << "no temporary file left";
+}
+
+TEST_F(WritePathTest, SaveKeepsTheFilesOtherNames)
+{
+    ASSERT_TRUE(ReplaceFileContents(File(), "[OPTIONS]\nPlaySpeed=1000\n"));
+    const fs::path otherName = m_dir.Path() / "shared.ini";
+    fs::create_hard_link(File(), otherName);
+
+    ASSERT_TRUE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File()));
+    EXPECT_EQ(ReadFileContents(otherName), "[OPTIONS]\nPlaySpeed=1500\n");
+    EXPECT_EQ(InodeOf(File()), InodeOf(otherName));
+    EXPECT_EQ(fs::hard_link_count(File()), 2u);
+    EXPECT_EQ(EntriesIn(Folder()), 1);
+}
+
+// A full disk: the crash-safe way fails for want of room, and so does the write in place (taken
+// at once for a file with two names); either leaves every byte and the size as they were.
+TEST(FullDiskTest, FailedSaveLeavesTheFileAsItWas)
+{
+    test_support::SmallFileSystem disk(4u << 20);
+    if (!IsRoot()) {
+        GTEST_SKIP() << disk.Problem();
+    }
+    ASSERT_TRUE(disk.Available()) << disk.Problem();
+    const fs::path file = disk.Root() / "Euchre.ini";
+    const std::string before = "[OPTIONS]\nSoundFile=a.wav\n";
+    ASSERT_TRUE(ReplaceFileContents(file, before));
+    fs::create_hard_link(file, disk.Root() / "linked.ini");
+    const fs::path singleName = disk.Root() / "single.ini";
+    ASSERT_TRUE(ReplaceFileContents(singleName, before));
+    ASSERT_TRUE(disk.FillLeaving(3));
+    const std::string longValue(20'000, 'x');
+    ASSERT_LT(disk.FreeBlocks() * disk.BlockSize(), longValue.size());
+
+    for (const fs::path& saved : {singleName, file}) {
+        SCOPED_TRACE(saved.filename().string());
+        std::error_code error;
+        EXPECT_FALSE(WritePrivateProfileString("OPTIONS", "SoundFile", longValue, saved, error));
+        EXPECT_EQ(error, std::errc::no_space_on_device) << error.message();
+        EXPECT_EQ(ReadFileContents(saved), before);
+        EXPECT_EQ(fs::file_size(saved), before.size());
+    }
+    EXPECT_EQ(EntriesIn(disk.Root()), 5) << "the files, the filler and lost+found: no temporary file left";
+
+    // A change that needs no more room is still saved, in place.
+    ASSERT_TRUE(disk.FillLeaving(0));
+    EXPECT_TRUE(WritePrivateProfileString("OPTIONS", "SoundFile", "b.wav", singleName));
+    EXPECT_EQ(ReadFileContents(singleName), "[OPTIONS]\nSoundFile=b.wav\n");
 }
 
 TEST_F(WritePathTest, FolderWithoutNewFilesStillTakesWritesToAWritableFile)
@@ -144,7 +287,9 @@ TEST_F(WritePathTest, ReadOnlyFileIsLeftAloneInAWritableFolderAlsoForRoot)
     fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::create_symlink("Euchre.ini", Folder() / "link.ini");
 
-    EXPECT_FALSE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File()));
+    std::error_code error;
+    EXPECT_FALSE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File(), error));
+    EXPECT_EQ(error, std::errc::permission_denied);
     EXPECT_FALSE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", Folder() / "link.ini"));
     EXPECT_EQ(ReadFileContents(File()), before);
     EXPECT_EQ(fs::status(File()).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -180,7 +325,9 @@ TEST_F(WritePathTest, LinkToAMissingFileCreatesItsTarget)
 TEST_F(WritePathTest, LinkThatLoopsIsNeverReplaced)
 {
     fs::create_symlink("Euchre.ini", File());
-    EXPECT_FALSE(WritePrivateProfileString("WINDOW", "EXPANDED", "0", File()));
+    std::error_code error;
+    EXPECT_FALSE(WritePrivateProfileString("WINDOW", "EXPANDED", "0", File(), error));
+    EXPECT_TRUE(error) << "a reason is given";
     EXPECT_TRUE(fs::is_symlink(File()));
 }
 
