@@ -4,11 +4,11 @@
 #   scripts/bench.sh [--no-build] [--cpu N] [--seconds N]
 #
 # Every program in the build's bench folders runs pinned to one core (--cpu, default the last),
-# five repetitions, the median reported; programs named x11_* run on a private Xvfb server. Every
-# bench/*.sh script runs too, with EUCHRE_BUILD_DIR and EUCHRE_BENCH_SECONDS (--seconds) in its
-# environment, and prints "name value" lines. A
-# benchmark labelled "peer of X" is a peer's way of doing what X does: the table gives its time
-# over X's.
+# five repetitions, the median reported with any figure a benchmark counts besides its time;
+# programs named x11_* run on a private Xvfb server. Every bench/*.sh script runs too, with
+# EUCHRE_BUILD_DIR and EUCHRE_BENCH_SECONDS (--seconds) in its environment, and prints
+# "name value" lines. A benchmark labelled "peer of X" is a peer's way of doing what X does: the
+# table gives its time over X's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,7 +55,12 @@ done
 python3 - "$results" <<'PYTHON'
 import glob, json, os, sys
 
+# The fields of every benchmark report; any other field is a figure the benchmark counted.
+standard = {"name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
+            "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit", "label",
+            "aggregate_name", "aggregate_unit", "error_occurred", "error_message"}
 rows = []      # (program, name, real, cpu, unit)
+counters = []  # (program, name, counter, value)
 labels = {}    # name -> label
 cpu_ms = {}    # name -> median CPU time in ms
 real_ms = {}   # name -> median wall time in ms
@@ -76,10 +81,14 @@ for path in sorted(glob.glob(os.path.join(sys.argv[1], "*.json"))):
         real_ms[name] = b["real_time"] * scale[b["time_unit"]]
         if b.get("label"):
             labels[name] = b["label"]
+        counters += [(program, name, key, value) for key, value in b.items() if key not in standard]
 
 print(f"{'program':<22} {'benchmark':<46} {'real (median)':>16} {'cpu (median)':>16}")
 for program, name, real, cpu, unit in rows:
     print(f"{program:<22} {name:<46} {real:>13.3f} {unit:<2} {cpu:>13.3f} {unit:<2}")
+
+for program, name, counter, value in counters:
+    print(f"{program:<22} {name + ' ' + counter:<46} {value:>16.3f}")
 
 for path in sorted(glob.glob(os.path.join(sys.argv[1], "*.sh.txt"))):
     program = os.path.basename(path)[:-7]

@@ -1,0 +1,123 @@
+// Reading one key from the settings file, as every option read at start-up does: from the
+// ordinary file, and from a damaged file of ten megabytes of empty lines with the key at its end.
+// Besides the time, the damaged file's read reports its peak memory over the file's size
+// (counter "peak_memory_per_file_byte"), measured in a child process of its own.
+#include "platform/ini/private_profile.h"
+#include "tests/support/test_files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kOrdinaryFile =
+    "[OPTIONS]\r\nnPredict=1\r\nbUseRobot=1\r\nbTreasureChests=0\r\nbSaveGoldCards=0\r\nAlwaysOnTop=1\r\n"
+    "AlwaysHint=1\r\nMinimizeToTray=0\r\nAlwaysPlayAgain=1\r\nPlayTime=0\r\nPlaySpeed=1000\r\nAllowJoin=1\r\n"
+    "UseWildCard=0\r\nSoundFile=Morvane.wav\r\nPlaySpeedMin=500\r\nPlaySpeedMax=5000\r\n"
+    "[PlazaRooms]\r\nMain Room=http://www.euchre.example/rooms/main\r\nLobby=http://www.euchre.example/lobby\r\n"
+    "[WINDOW]\r\nEXPANDED=1\r\n";
+constexpr std::size_t kDamagedFileBytes = 10u << 20;
+
+fs::path WriteFile(const test_support::TemporaryFolder& folder, std::string_view contents)
+{
+    const fs::path file = folder.Path() / "Euchre.ini";
+    std::ofstream(file, std::ios::binary).write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    return file;
+}
+
+std::string DamagedFile()
+{
+    const std::string_view tail = "[OPTIONS]\nPlaySpeed=1500\n";
+    std::string contents(kDamagedFileBytes - tail.size(), '\n');
+    contents += tail;
+    return contents;
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when it cannot be read.
+long StatusKilobytes(std::string_view field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long value = 0;
+    while (status >> name) {
+        if (name == std::string(field) + ":" && status >> value) {
+            return value;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+// The memory one key read adds at its peak, in bytes, measured in a child process so that
+// nothing the benchmark did before counts; -1 when it cannot be measured.
+long PeakMemoryOfOneRead(const fs::path& file)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        // Memory the benchmark freed before may still be resident: handed back, it cannot hide
+        // what the read takes; and the peak is counted from here on.
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = StatusKilobytes("VmRSS");
+        benchmark::DoNotOptimize(platform::GetPrivateProfileInt("OPTIONS", "PlaySpeed", 0, file));
+        const long added = (StatusKilobytes("VmHWM") - before) * 1024;
+        const bool sent = ::write(pipeFds[1], &added, sizeof added) == static_cast<ssize_t>(sizeof added);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    long added = -1;
+    if (child < 0 || ::read(pipeFds[0], &added, sizeof added) != static_cast<ssize_t>(sizeof added)) {
+        added = -1;
+    }
+    ::close(pipeFds[0]);
+    if (child > 0) {
+        ::waitpid(child, nullptr, 0);
+    }
+    return added;
+}
+
+void ReadOneKeyFromTheOrdinaryFile(benchmark::State& state)
+{
+    const test_support::TemporaryFolder folder("euchre-bench");
+    const fs::path file = WriteFile(folder, kOrdinaryFile);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::GetPrivateProfileInt("WINDOW", "EXPANDED", 0, file));
+    }
+}
+BENCHMARK(ReadOneKeyFromTheOrdinaryFile);
+
+void ReadOneKeyAfterTenMegabytesOfEmptyLines(benchmark::State& state)
+{
+    const test_support::TemporaryFolder folder("euchre-bench");
+    const fs::path file = WriteFile(folder, DamagedFile());
+    const long peak = PeakMemoryOfOneRead(file);
+    if (peak < 0) {
+        state.SkipWithError("the peak memory could not be measured");
+        return;
+    }
+    for (auto _ : state) {
+        if (platform::GetPrivateProfileInt("OPTIONS", "PlaySpeed", 0, file) != 1500) {
+            state.SkipWithError("the key at the file's end was not read");
+            return;
+        }
+    }
+    state.counters["peak_memory_per_file_byte"] = static_cast<double>(peak) / kDamagedFileBytes;
+}
+BENCHMARK(ReadOneKeyAfterTenMegabytesOfEmptyLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
