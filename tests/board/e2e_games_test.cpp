@@ -15,6 +15,7 @@
 #include "site/render/sim/sim_practice_table.h"
 #include "site/render/table_renderer.h"
 #include "tests/board/board_fixture.h"
+#include "tests/support/environment_settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +27,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <exception>
 #include <future>
 #include <memory>
@@ -55,13 +55,6 @@ constexpr DWORD kStallMs = 20u * 60u * 1000u;  // play without a game's end: fiv
 // worker from a dead one. A single cycle takes a few seconds at most even then: a worker that
 // completes none in this long has ended or hangs.
 constexpr auto kNoCycleGuard = std::chrono::minutes(2);
-
-int GamesToPlay()
-{
-    const char* games = std::getenv("EUCHRE_E2E_GAMES");
-    const int count = games != nullptr ? std::atoi(games) : 0;
-    return count > 0 ? count : kDefaultGames;
-}
 
 Card CardOf(const QJsonValue& value)
 {
@@ -208,7 +201,7 @@ private:
 
 TEST_F(E2eGamesTest, TheWorkerPlaysCompleteGamesAgainstThePracticeTable)
 {
-    const int games = GamesToPlay();
+    const int games = test_support::GamesToPlay(kDefaultGames);
     site::EngineOptions options;
     options.seed = kSeed;
     options.paceMs = kPaceMs;

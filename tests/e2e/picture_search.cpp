@@ -1,54 +1,34 @@
 #include "picture_search.h"
 
+#include "screen/template_search.h"
+#include "screen/window_snapshot.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 namespace e2e {
-namespace {
-
-bool ChannelsNear(std::uint32_t a, std::uint32_t b, int tolerance)
-{
-    for (int shift : {0, 8, 16}) {
-        const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-        if (std::abs(difference) > tolerance) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool PictureAt(const platform::Image& capture, const platform::Image& picture, POINT at, int tolerance)
 {
-    if (picture.Empty() || at.x < 0 || at.y < 0 || at.x + picture.width > capture.width ||
-        at.y + picture.height > capture.height)
-        return false;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if (!ChannelsNear(capture.At(at.x + x, at.y + y), picture.At(x, y), tolerance)) return false;
-    return true;
+    // The capture's part under the picture is smaller than the picture where the picture sticks
+    // out of the capture, and the search then finds nothing.
+    const platform::Image under = Crop(capture, RECT{at.x, at.y, at.x + picture.width, at.y + picture.height});
+    POINT centre;
+    return screen::FindTemplate(under, picture, centre, tolerance);
 }
 
 std::optional<POINT> FindPicture(const platform::Image& capture, const platform::Image& picture, int tolerance)
 {
-    for (int y = 0; y + picture.height <= capture.height; ++y)
-        for (int x = 0; x + picture.width <= capture.width; ++x)
-            if (PictureAt(capture, picture, POINT{x, y}, tolerance)) return POINT{x, y};
-    return std::nullopt;
+    POINT centre;
+    if (!screen::FindTemplate(capture, picture, centre, tolerance)) return std::nullopt;
+    return POINT{centre.x - picture.width / 2, centre.y - picture.height / 2};
 }
 
 platform::Image Crop(const platform::Image& image, const RECT& rect)
 {
-    const int left = std::clamp(static_cast<int>(rect.left), 0, image.width);
-    const int top = std::clamp(static_cast<int>(rect.top), 0, image.height);
-    const int right = std::clamp(static_cast<int>(rect.right), left, image.width);
-    const int bottom = std::clamp(static_cast<int>(rect.bottom), top, image.height);
+    const RECT inside{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, image.width),
+                      std::min(rect.bottom, image.height)};
     platform::Image part;
-    part.width = right - left;
-    part.height = bottom - top;
-    part.pixels.reserve(static_cast<std::size_t>(part.width) * part.height);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) part.pixels.push_back(image.At(x, y));
-    if (part.Empty()) return {};
+    screen::CropBitmap(image, inside.left, inside.top, inside.right - 1, inside.bottom - 1, part);
     return part;
 }
 

@@ -1,4 +1,5 @@
-// Finding a known picture in a capture, pixel for pixel within a small colour tolerance.
+// Finding a known picture in a capture, pixel for pixel within a small colour tolerance: the
+// program's own template search, asked for the picture's top-left corner.
 #pragma once
 
 #include "platform/image.h"

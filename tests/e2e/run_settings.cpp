@@ -1,7 +1,5 @@
 #include "run_settings.h"
 
-#include <cstdlib>
-
 namespace e2e {
 
 ProgramOptions PlayOptions()
@@ -28,17 +26,10 @@ PracticeTableSettings BriskTable(std::uint64_t seed)
     return settings;
 }
 
-int PositiveSetting(const char* variable, int fallback)
-{
-    const char* text = std::getenv(variable);
-    const int value = text != nullptr ? std::atoi(text) : 0;
-    return value > 0 ? value : fallback;
-}
-
 int GamesToPlay()
 {
     constexpr int kDefaultGames = 2;
-    return PositiveSetting("EUCHRE_E2E_GAMES", kDefaultGames);
+    return test_support::GamesToPlay(kDefaultGames);
 }
 
 }  // namespace e2e

@@ -6,6 +6,7 @@
 #include "practice_table_program.h"
 
 #include "app/settings/program_options.h"
+#include "tests/support/environment_settings.h"
 
 #include <chrono>
 #include <cstdint>
@@ -40,8 +41,8 @@ ProgramOptions PlayOptions();
 // minutes of play. Its window goes where PracticeTableSettings puts it unless the caller moves it.
 PracticeTableSettings BriskTable(std::uint64_t seed);
 
-// The environment variable's value when it is a positive number, else `fallback`.
-int PositiveSetting(const char* variable, int fallback);
+// The runs' other counts (the soak's games, rounds and gaps) come from the environment alike.
+using test_support::PositiveSetting;
 
 // How many games an end-to-end autoplay run plays: EUCHRE_E2E_GAMES, 2 when it is not set.
 int GamesToPlay();
