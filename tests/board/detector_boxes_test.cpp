@@ -1,6 +1,7 @@
 // The screen detector on every box of the practice table: each is found first by its own scan at
 // its own place, answered with the right button (the press lands on it in the site's click map),
-// and leaves status, flags, button picture and table state as its answer says.
+// and leaves status, flags, button picture and table state as its answer says, and the game end
+// after it counted or not.
 #include "board/euchre_board.h"
 
 #include "board/picture_ids.h"
@@ -51,6 +52,9 @@ int TrumpAfter(StateFrom from)
     return -1;
 }
 
+// Whether the game end that follows a box is counted in the games played and won.
+enum class NextGameEnd { kCounted, kNotCounted };
+
 struct BoxCase {
     const char* name;
     BoxKind box;
@@ -62,6 +66,7 @@ struct BoxCase {
     bool hintStaysAfterClick;
     bool tableShown;
     StateFrom state;
+    NextGameEnd nextGameEnd;
     BOOL allowJoin = TRUE;
     BOOL useRobot = TRUE;
 };
@@ -69,41 +74,43 @@ struct BoxCase {
 // clang-format off
 const BoxCase kBoxCases[] = {
     {"game end, won", BoxKind::kGameEndWon, Scan::kGameEnd, {40, 105}, POINT{291, 241}, BoxButton::kOk,
-     board::IDB_HINT_OK, false, false, StateFrom::kKept},
+     board::IDB_HINT_OK, false, false, StateFrom::kKept, NextGameEnd::kNotCounted},
     {"game end, lost", BoxKind::kGameEndLost, Scan::kGameEnd, {40, 105}, POINT{291, 241}, BoxButton::kOk,
-     board::IDB_HINT_OK, false, false, StateFrom::kKept},
+     board::IDB_HINT_OK, false, false, StateFrom::kKept, NextGameEnd::kNotCounted},
     {"orange-edged box", BoxKind::kOrangeBox, Scan::kOrangeBox, {0, 0}, std::nullopt, BoxButton::kOrange,
-     board::IDB_HINT_OK, true, false, StateFrom::kKept},
+     board::IDB_HINT_OK, true, false, StateFrom::kKept, NextGameEnd::kNotCounted},
     {"orange-edged box, pale", BoxKind::kOrangeBoxPale, Scan::kOrangeBox, {0, 0}, std::nullopt, BoxButton::kOrange,
-     board::IDB_HINT_OK, true, false, StateFrom::kKept},
+     board::IDB_HINT_OK, true, false, StateFrom::kKept, NextGameEnd::kNotCounted},
     {"join request, allowed", BoxKind::kJoinRequest, Scan::kJoinRequest, {150, 120}, POINT{286, 226},
-     BoxButton::kYes, board::IDB_HINT_YES, false, false, StateFrom::kUnchanged},
+     BoxButton::kYes, board::IDB_HINT_YES, false, false, StateFrom::kUnchanged, NextGameEnd::kCounted},
     {"join request, refused", BoxKind::kJoinRequest, Scan::kJoinRequest, {150, 120}, POINT{336, 226},
-     BoxButton::kNo, board::IDB_HINT_NO, false, false, StateFrom::kUnchanged, FALSE},
+     BoxButton::kNo, board::IDB_HINT_NO, false, false, StateFrom::kUnchanged, NextGameEnd::kCounted, FALSE},
     {"empty seat, computer players", BoxKind::kEmptySeat, Scan::kSeatEmpty, {300, 250}, POINT{436, 256},
-     BoxButton::kUseComputerPlayers, board::IDB_HINT_USE_COMPUTER, false, false, StateFrom::kUnchanged},
+     BoxButton::kUseComputerPlayers, board::IDB_HINT_USE_COMPUTER, false, false, StateFrom::kUnchanged,
+     NextGameEnd::kCounted},
     {"empty seat, wait", BoxKind::kEmptySeat, Scan::kSeatEmpty, {300, 250}, POINT{293, 256},
-     BoxButton::kWaitForPlayer, board::IDB_HINT_WAIT_FOR_PLAYER, false, false, StateFrom::kUnchanged, TRUE, FALSE},
+     BoxButton::kWaitForPlayer, board::IDB_HINT_WAIT_FOR_PLAYER, false, false, StateFrom::kUnchanged,
+     NextGameEnd::kCounted, TRUE, FALSE},
     {"OK over the table", BoxKind::kOkOverTable, Scan::kOkOverTable, {150, 305}, POINT{286, 311}, BoxButton::kOk,
-     board::IDB_HINT_OK, true, true, StateFrom::kFullTrick},
+     board::IDB_HINT_OK, true, true, StateFrom::kFullTrick, NextGameEnd::kCounted},
     {"Play Again", BoxKind::kPlayAgain, Scan::kPlayAgainBox, {150, 208}, POINT{291, 214}, BoxButton::kPlayAgain,
-     board::IDB_HINT_PLAY_AGAIN, true, false, StateFrom::kReset},
+     board::IDB_HINT_PLAY_AGAIN, true, false, StateFrom::kReset, NextGameEnd::kCounted},
     {"No box", BoxKind::kNoBox, Scan::kNoBox, {120, 120}, POINT{236, 154}, BoxButton::kNo, board::IDB_HINT_NO, false,
-     false, StateFrom::kUnchanged},
+     false, StateFrom::kUnchanged, NextGameEnd::kCounted},
     {"fixed OK", BoxKind::kFixedOk, Scan::kFixedOk, {242, 262}, POINT{399, 279}, BoxButton::kClose,
-     board::IDB_HINT_OK, true, false, StateFrom::kUnchanged},
+     board::IDB_HINT_OK, true, false, StateFrom::kUnchanged, NextGameEnd::kCounted},
     {"fixed OK, second place", BoxKind::kFixedOk2, Scan::kFixedOk2, {249, 262}, POINT{406, 279}, BoxButton::kClose,
-     board::IDB_HINT_OK, true, false, StateFrom::kUnchanged},
+     board::IDB_HINT_OK, true, false, StateFrom::kUnchanged, NextGameEnd::kCounted},
     {"Yes box", BoxKind::kYesBox, Scan::kYesBox, {223, 250}, POINT{381, 261}, BoxButton::kYes, board::IDB_HINT_YES,
-     true, false, StateFrom::kUnchanged},
+     true, false, StateFrom::kUnchanged, NextGameEnd::kCounted},
     {"Play Again at the edge", BoxKind::kPlayAgainFixed, Scan::kPlayAgainFixed, {16, 215}, POINT{152, 221},
-     BoxButton::kPlayAgain, board::IDB_HINT_PLAY_AGAIN, true, false, StateFrom::kReset},
+     BoxButton::kPlayAgain, board::IDB_HINT_PLAY_AGAIN, true, false, StateFrom::kReset, NextGameEnd::kCounted},
     {"Start Game", BoxKind::kStartGame, Scan::kStartGame, {160, 258}, POINT{296, 264}, BoxButton::kStartGame,
-     board::IDB_HINT_START_GAME, true, false, StateFrom::kReset},
+     board::IDB_HINT_START_GAME, true, false, StateFrom::kReset, NextGameEnd::kCounted},
     {"OK or Yes, OK", BoxKind::kOkOrYes, Scan::kOkOrYes, {290, 262}, POINT{431, 273}, BoxButton::kOk,
-     board::IDB_HINT_OK, true, false, StateFrom::kUnchanged},
+     board::IDB_HINT_OK, true, false, StateFrom::kUnchanged, NextGameEnd::kCounted},
     {"OK or Yes, Yes", BoxKind::kOkOrYesYesVariant, Scan::kOkOrYes, {290, 262}, POINT{431, 273}, BoxButton::kOk,
-     board::IDB_HINT_YES, true, false, StateFrom::kUnchanged},
+     board::IDB_HINT_YES, true, false, StateFrom::kUnchanged, NextGameEnd::kCounted},
 };
 // clang-format on
 
@@ -125,6 +132,23 @@ protected:
         board.m_bTableShown = true;
         board.m_nPostActionDelay = 0;
         board.m_bGameFound = true;
+    }
+
+    // Shows a won game end, which is counted unless it was already, then `box`, then the won game
+    // end again, and checks that this last one adds one game played and won, or leaves both. The
+    // presses of the game end's OK are forgotten.
+    void ExpectGameEndAfter(const site::TableView& box, NextGameEnd expected)
+    {
+        const site::TableView gameEnd = ScreenWithBox(BoxKind::kGameEndWon);
+        Read(gameEnd);
+        Read(box);
+        const int gamesBefore = board.m_nGames;
+        const int wonBefore = board.m_nWon;
+        Read(gameEnd);
+        const int added = expected == NextGameEnd::kCounted ? 1 : 0;
+        EXPECT_EQ(board.m_nGames, gamesBefore + added) << "games played after the game end that follows";
+        EXPECT_EQ(board.m_nWon, wonBefore + added) << "games won after the game end that follows";
+        TakeClicks();
     }
 };
 
@@ -165,6 +189,16 @@ TEST_F(DetectorBoxesTest, EveryBoxIsFoundByItsOwnScanAndAnsweredWithItsButton)
     }
 }
 
+TEST_F(DetectorBoxesTest, EachBoxSaysWhetherTheGameEndAfterItIsCounted)
+{
+    for (const BoxCase& c : kBoxCases) {
+        SCOPED_TRACE(c.name);
+        board.m_bAllowJoin = c.allowJoin;
+        board.m_bUseRobot = c.useRobot;
+        ExpectGameEndAfter(ScreenWithBox(c.box), c.nextGameEnd);
+    }
+}
+
 TEST_F(DetectorBoxesTest, ScreensWithoutAnswerAreRecognisedAndLeftAlone)
 {
     const struct {
@@ -172,9 +206,10 @@ TEST_F(DetectorBoxesTest, ScreensWithoutAnswerAreRecognisedAndLeftAlone)
         Scan scan;
         POINT at;
         bool tableShownAfter;
+        NextGameEnd nextGameEnd;
     } cases[] = {
-        {BoxKind::kNotice, Scan::kNoticePanel, {100, 150}, true},
-        {BoxKind::kOtherScreen, Scan::kOtherScreen, {4, 172}, false},
+        {BoxKind::kNotice, Scan::kNoticePanel, {100, 150}, true, NextGameEnd::kCounted},
+        {BoxKind::kOtherScreen, Scan::kOtherScreen, {4, 172}, false, NextGameEnd::kCounted},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.box));
@@ -190,6 +225,7 @@ TEST_F(DetectorBoxesTest, ScreensWithoutAnswerAreRecognisedAndLeftAlone)
         EXPECT_FALSE(board.m_bShowButtonHint);
         EXPECT_EQ(board.m_state.m_nTrump, kCurrentTrump);
         EXPECT_TRUE(TakeClicks().empty());
+        ExpectGameEndAfter(view, c.nextGameEnd);
     }
 }
 
