@@ -184,6 +184,12 @@ TEST_F(PrivateProfileTest, FailedWriteReportsFailureAndChangesNothing)
     EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // The address space the process has mapped so far, in bytes; 0 when it cannot be read.
 rlim_t MappedBytes()
 {
@@ -203,9 +209,9 @@ rlim_t MappedBytes()
 // proportion to the file, not to its ten million lines, so it cannot exhaust the memory at start.
 TEST_F(PrivateProfileTest, ReadingAFileOfMillionsOfLinesTakesAFewTimesItsSize)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer maps far more address space than any limit here allows";
-#else
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "the address sanitizer maps far more address space than any limit here allows";
+    }
     constexpr std::size_t kFileBytes = 10u << 20;
     const std::string tail = "[OPTIONS]\nPlaySpeed=1500\n";
     WriteText(std::string(kFileBytes - tail.size(), '\n') + tail);
@@ -217,7 +223,6 @@ TEST_F(PrivateProfileTest, ReadingAFileOfMillionsOfLinesTakesAFewTimesItsSize)
     };
     const auto readKey = [&] { return GetPrivateProfileInt("OPTIONS", "PlaySpeed", 0, File()) == 1500; };
     EXPECT_EQ(test_support::RunInChild(limitAddressSpace, readKey), test_support::ChildRun::kDone);
-#endif
 }
 
 TEST_F(PrivateProfileTest, SectionListsEntriesInFileOrder)
