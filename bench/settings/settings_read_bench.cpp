@@ -3,6 +3,7 @@
 // Besides the time, the damaged file's read reports its peak memory over the file's size
 // (counter "peak_memory_per_file_byte"), measured in a child process of its own.
 #include "platform/ini/private_profile.h"
+#include "tests/support/process_status.h"
 #include "tests/support/test_files.h"
 
 #include <benchmark/benchmark.h>
@@ -43,21 +44,6 @@ std::string DamagedFile()
     return contents;
 }
 
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when it cannot be read.
-long StatusKilobytes(std::string_view field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    long value = 0;
-    while (status >> name) {
-        if (name == std::string(field) + ":" && status >> value) {
-            return value;
-        }
-        status.ignore(1 << 10, '\n');
-    }
-    return 0;
-}
-
 // The memory one key read adds at its peak, in bytes, measured in a child process so that
 // nothing the benchmark did before counts; -1 when it cannot be measured.
 long PeakMemoryOfOneRead(const fs::path& file)
@@ -73,9 +59,12 @@ long PeakMemoryOfOneRead(const fs::path& file)
         // what the read takes; and the peak is counted from here on.
         ::malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
-        const long before = StatusKilobytes("VmRSS");
+        const auto kilobytes = [](std::string_view field) {
+            return test_support::ProcessStatusKilobytes(::getpid(), field).value_or(0);
+        };
+        const long before = kilobytes("VmRSS");
         benchmark::DoNotOptimize(platform::GetPrivateProfileInt("OPTIONS", "PlaySpeed", 0, file));
-        const long added = (StatusKilobytes("VmHWM") - before) * 1024;
+        const long added = (kilobytes("VmHWM") - before) * 1024;
         const bool sent = ::write(pipeFds[1], &added, sizeof added) == static_cast<ssize_t>(sizeof added);
         ::_exit(sent ? 0 : 1);
     }

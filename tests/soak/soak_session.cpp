@@ -1,11 +1,10 @@
 #include "soak_session.h"
 
 #include "desktop_faults.h"
-#include "process_memory.h"
-
 #include "run_settings.h"
 #include "run_start.h"
 #include "site_log_judge.h"
+#include "tests/support/process_status.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -71,7 +70,8 @@ SoakFigures SoakSession::Run()
         while (GamesEnded() < m_plan.games && m_figures.problems.empty()) PlayOn(m_plan.playBetweenFaults);
         if (m_figures.problems.empty() && AwaitFirstGame()) {
             MeasureMemoryAtFirstGame();
-            if (const std::optional<long> rss = ResidentKilobytes(m_assistant->Pid())) m_figures.rssEndKb = *rss;
+            if (const std::optional<long> rss = test_support::ProcessStatusKilobytes(m_assistant->Pid(), "VmRSS"))
+                m_figures.rssEndKb = *rss;
         }
     }
     Finish();
@@ -81,7 +81,7 @@ SoakFigures SoakSession::Run()
 void SoakSession::MeasureMemoryAtFirstGame()
 {
     if (m_figures.rssStartKb != 0 || GamesEnded() < 1) return;
-    if (const std::optional<long> rss = ResidentKilobytes(m_assistant->Pid())) {
+    if (const std::optional<long> rss = test_support::ProcessStatusKilobytes(m_assistant->Pid(), "VmRSS")) {
         m_figures.rssStartKb = *rss;
         Note("the first game has ended; the program's resident memory: " + std::to_string(*rss) + " kB");
     }

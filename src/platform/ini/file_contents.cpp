@@ -22,11 +22,6 @@ public:
     explicit UniqueFd(int fd) : m_fd(fd) {}
     UniqueFd(const UniqueFd&) = delete;
     UniqueFd& operator=(const UniqueFd&) = delete;
-    UniqueFd& operator=(UniqueFd&& other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
     ~UniqueFd()
     {
         if (m_fd >= 0) {
@@ -44,26 +39,6 @@ public:
 
 private:
     int m_fd;
-};
-
-// A file that this process has made, removed again unless it is kept.
-class MadeFile {
-public:
-    explicit MadeFile(fs::path path) : m_path(std::move(path)) {}
-    MadeFile(const MadeFile&) = delete;
-    MadeFile& operator=(const MadeFile&) = delete;
-    ~MadeFile()
-    {
-        if (!m_kept) {
-            ::unlink(m_path.c_str());
-        }
-    }
-    const fs::path& Path() const { return m_path; }
-    void Keep() { m_kept = true; }
-
-private:
-    fs::path m_path;
-    bool m_kept = false;
 };
 
 bool WriteAllAt(int fd, std::string_view bytes, off_t offset)
@@ -174,26 +149,55 @@ bool MayWrite(const fs::path& file, const std::optional<struct stat>& existing, 
     return true;
 }
 
-// A new file beside `file`, named after it and this process, open for writing; made with the
-// permission bits a new file gets here (the process's mask applied).
-std::optional<MadeFile> MakeTemporaryFile(const fs::path& file, UniqueFd& fd, std::error_code& error)
-{
-    constexpr int kTries = 100;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        fs::path temp = file;
-        temp += ".tmp" + std::to_string(::getpid()) + (attempt == 0 ? "" : "." + std::to_string(attempt));
-        // O_EXCL: never a file or link that is there already.
-        fd = UniqueFd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.Get() >= 0) {
-            return std::optional<MadeFile>(std::in_place, std::move(temp));
-        }
-        if (errno != EEXIST) {
-            break;
+// A new file beside the file it will replace, named after it and this process, open for
+// writing and made with the permission bits a new file gets here (the process's mask applied);
+// removed again unless it is kept.
+class TemporaryFile {
+public:
+    TemporaryFile(int fd, fs::path path) : m_fd(fd), m_path(std::move(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (!m_kept) {
+            ::unlink(m_path.c_str());
         }
     }
-    error = LastError();
-    return std::nullopt;
-}
+
+    // Makes one beside `file`; never a file or link that is there already.
+    static std::optional<TemporaryFile> Make(const fs::path& file, std::error_code& error)
+    {
+        constexpr int kTries = 100;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            fs::path temp = file;
+            temp += ".tmp" + std::to_string(::getpid()) + (attempt == 0 ? "" : "." + std::to_string(attempt));
+            const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                return std::optional<TemporaryFile>(std::in_place, fd, std::move(temp));
+            }
+            if (errno != EEXIST) {
+                break;
+            }
+        }
+        error = LastError();
+        return std::nullopt;
+    }
+
+    int Fd() const { return m_fd.Get(); }
+    // Closes the file, reporting whether the close succeeded.
+    bool Close() { return m_fd.Close(); }
+    // Renames the file to `file` and keeps it there.
+    bool RenameTo(const fs::path& file)
+    {
+        m_kept = ::rename(m_path.c_str(), file.c_str()) == 0;
+        return m_kept;
+    }
+
+private:
+    UniqueFd m_fd;
+    fs::path m_path;
+    bool m_kept = false;
+};
 
 // Gives a file this process has just made the owner, group and permission bits of `of`.
 bool TakeOwnerAndMode(int fd, const struct stat& of, std::error_code& error)
@@ -228,17 +232,14 @@ void SyncFolder(const fs::path& folder)
 bool ReplaceThroughTemporaryFile(const fs::path& file, const std::optional<struct stat>& existing,
                                  std::string_view contents, std::error_code& error)
 {
-    UniqueFd fd(-1);
-    std::optional<MadeFile> temp = MakeTemporaryFile(file, fd, error);
-    if (!temp || (existing && !TakeOwnerAndMode(fd.Get(), *existing, error))) {
+    std::optional<TemporaryFile> temp = TemporaryFile::Make(file, error);
+    if (!temp || (existing && !TakeOwnerAndMode(temp->Fd(), *existing, error))) {
         return false;
     }
-    if (!WriteAllAt(fd.Get(), contents, 0) || ::fsync(fd.Get()) != 0 || !fd.Close() ||
-        ::rename(temp->Path().c_str(), file.c_str()) != 0) {
+    if (!WriteAllAt(temp->Fd(), contents, 0) || ::fsync(temp->Fd()) != 0 || !temp->Close() || !temp->RenameTo(file)) {
         error = LastError();
         return false;
     }
-    temp->Keep();
     SyncFolder(file.parent_path());
     return true;
 }

@@ -67,12 +67,13 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 }  // namespace
 
 struct IniDocument::KeyPlace {
-    bool sectionFound = false;
     // The entry to replace: where its stored text lies, and its name as the file spells it.
     std::optional<std::size_t> entryOffset;
     std::size_t entrySize = 0;
     std::string entryName;
-    std::size_t insertAt = 0;  // where a new key goes: past the last entry, or past the header
+    // Where a new key goes: past the section's last entry, or past its header; none when there
+    // is no such section.
+    std::optional<std::size_t> insertAt;
 };
 
 IniDocument::IniDocument(std::string bytes) : m_bytes(std::move(bytes))
@@ -161,6 +162,7 @@ std::vector<IniEntry> IniDocument::SectionEntries(std::string_view section) cons
 IniDocument::KeyPlace IniDocument::FindKeyPlace(std::string_view section, std::string_view key) const
 {
     KeyPlace place;
+    std::optional<std::size_t> lastEntryEnd;
     const auto headerEnd = ForEachLineOfSection(section, [&](const Line& line, const ParsedLine& parsed) {
         if (!IsEntry(parsed.kind)) {
             return true;
@@ -171,12 +173,11 @@ IniDocument::KeyPlace IniDocument::FindKeyPlace(std::string_view section, std::s
             place.entryName = parsed.name;
             return false;
         }
-        place.insertAt = line.End();
+        lastEntryEnd = line.End();
         return true;
     });
-    place.sectionFound = headerEnd.has_value();
     if (headerEnd) {
-        place.insertAt = std::max(place.insertAt, *headerEnd);
+        place.insertAt = lastEntryEnd.value_or(*headerEnd);
     }
     return place;
 }
@@ -202,8 +203,8 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
         return true;
     }
     const std::string entry = std::string(trimmedKey) + "=" + trimmedValue;
-    if (place.sectionFound) {
-        return InsertLine(place.insertAt, entry);
+    if (place.insertAt) {
+        return InsertLine(*place.insertAt, entry);
     }
     const std::string header = "[" + std::string(trimmedSection) + "]";
     if (!Encode(header) || !Encode(entry)) {

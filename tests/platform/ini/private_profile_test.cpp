@@ -2,15 +2,16 @@
 
 #include "tests/platform/ini/child_run.h"
 #include "tests/platform/ini/settings_file_fixture.h"
+#include "tests/support/process_status.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -190,21 +191,6 @@ constexpr bool kAddressSanitizer = true;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-// The address space the process has mapped so far, in bytes; 0 when it cannot be read.
-rlim_t MappedBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    rlim_t kilobytes = 0;
-    while (status >> field) {
-        if (field == "VmSize:" && status >> kilobytes) {
-            return kilobytes * 1024;
-        }
-        status.ignore(1 << 10, '\n');
-    }
-    return 0;
-}
-
 // A damaged file of ten megabytes of empty lines: reading a key from it takes memory in
 // proportion to the file, not to its ten million lines, so it cannot exhaust the memory at start.
 TEST_F(PrivateProfileTest, ReadingAFileOfMillionsOfLinesTakesAFewTimesItsSize)
@@ -217,9 +203,10 @@ TEST_F(PrivateProfileTest, ReadingAFileOfMillionsOfLinesTakesAFewTimesItsSize)
     WriteText(std::string(kFileBytes - tail.size(), '\n') + tail);
 
     const auto limitAddressSpace = [] {
-        const rlim_t limit = MappedBytes() + 16 * kFileBytes;
+        const std::optional<long> mappedKilobytes = test_support::ProcessStatusKilobytes(::getpid(), "VmSize");
+        const rlim_t limit = static_cast<rlim_t>(mappedKilobytes.value_or(0)) * 1024 + 16 * kFileBytes;
         const rlimit bound{limit, limit};
-        return MappedBytes() > 0 && ::setrlimit(RLIMIT_AS, &bound) == 0;
+        return mappedKilobytes && ::setrlimit(RLIMIT_AS, &bound) == 0;
     };
     const auto readKey = [&] { return GetPrivateProfileInt("OPTIONS", "PlaySpeed", 0, File()) == 1500; };
     EXPECT_EQ(test_support::RunInChild(limitAddressSpace, readKey), test_support::ChildRun::kDone);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
 #include <vector>
 
 #include <fcntl.h>
@@ -68,13 +68,11 @@ SmallFileSystem::SmallFileSystem(std::size_t bytes) : m_folder("euchre-small-fs"
     }
     const std::filesystem::path image = m_folder.Path() / "image";
     std::filesystem::create_directory(Root());
-    const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    const bool sized = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (!sized) {
-        m_problem = std::string("cannot make the image file: ") + std::strerror(errno);
+    std::ofstream(image, std::ios::binary).close();
+    std::error_code error;
+    std::filesystem::resize_file(image, bytes, error);
+    if (error) {
+        m_problem = "cannot make the image file: " + error.message();
         return;
     }
     if (!Run("mkfs.ext4", {"-q", "-F", "-m", "0", image.string()})) {

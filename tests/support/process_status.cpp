@@ -1,16 +1,17 @@
-#include "process_memory.h"
+#include "tests/support/process_status.h"
 
 #include <fstream>
 #include <string>
 
-namespace soak {
+namespace test_support {
 
-std::optional<long> ResidentKilobytes(pid_t pid)
+std::optional<long> ProcessStatusKilobytes(pid_t pid, std::string_view field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string label = std::string(field) + ":";
     std::string name;
     while (status >> name) {
-        if (name == "VmRSS:") {
+        if (name == label) {
             long kilobytes = 0;
             if (status >> kilobytes) return kilobytes;
             return std::nullopt;
@@ -20,4 +21,4 @@ std::optional<long> ResidentKilobytes(pid_t pid)
     return std::nullopt;
 }
 
-}  // namespace soak
+}  // namespace test_support
