@@ -328,6 +328,9 @@ TEST_F(WritePathTest, LinkThatLoopsIsNeverReplaced)
     std::error_code error;
     EXPECT_FALSE(WritePrivateProfileString("WINDOW", "EXPANDED", "0", File(), error));
     EXPECT_TRUE(error) << "a reason is given";
+    // The replacement itself refuses the loop, not only the read before it.
+    EXPECT_FALSE(ReplaceFileContents(File(), "[WINDOW]\nEXPANDED=0\n", error));
+    EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
     EXPECT_TRUE(fs::is_symlink(File()));
 }
 
