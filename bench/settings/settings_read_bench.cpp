@@ -2,6 +2,7 @@
 // ordinary file, and from a damaged file of ten megabytes of empty lines with the key at its end.
 // Besides the time, the damaged file's read reports its peak memory over the file's size
 // (counter "peak_memory_per_file_byte"), measured in a child process of its own.
+#include "bench/settings/ordinary_settings_file.h"
 #include "platform/ini/private_profile.h"
 #include "tests/support/process_status.h"
 #include "tests/support/test_files.h"
@@ -21,12 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kOrdinaryFile =
-    "[OPTIONS]\r\nnPredict=1\r\nbUseRobot=1\r\nbTreasureChests=0\r\nbSaveGoldCards=0\r\nAlwaysOnTop=1\r\n"
-    "AlwaysHint=1\r\nMinimizeToTray=0\r\nAlwaysPlayAgain=1\r\nPlayTime=0\r\nPlaySpeed=1000\r\nAllowJoin=1\r\n"
-    "UseWildCard=0\r\nSoundFile=Morvane.wav\r\nPlaySpeedMin=500\r\nPlaySpeedMax=5000\r\n"
-    "[PlazaRooms]\r\nMain Room=http://www.euchre.example/rooms/main\r\nLobby=http://www.euchre.example/lobby\r\n"
-    "[WINDOW]\r\nEXPANDED=1\r\n";
 constexpr std::size_t kDamagedFileBytes = 10u << 20;
 
 fs::path WriteFile(const test_support::TemporaryFolder& folder, std::string_view contents)
@@ -83,7 +78,7 @@ long PeakMemoryOfOneRead(const fs::path& file)
 void ReadOneKeyFromTheOrdinaryFile(benchmark::State& state)
 {
     const test_support::TemporaryFolder folder("euchre-bench");
-    const fs::path file = WriteFile(folder, kOrdinaryFile);
+    const fs::path file = WriteFile(folder, settings_bench::kOrdinaryFile);
     for (auto _ : state) {
         benchmark::DoNotOptimize(platform::GetPrivateProfileInt("WINDOW", "EXPANDED", 0, file));
     }
