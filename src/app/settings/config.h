@@ -4,7 +4,8 @@
 // at once. Missing files, sections and keys read as the caller's defaults. A write that fails
 // leaves the file as it was and says so on standard error, naming the setting, the file and
 // the reason; the caller goes on with its value, and the next start reads the old one.
-// Thread rules: user-interface thread only (the file is not locked).
+// Thread rules: user-interface thread only. Reads and saves lock the file, so that another copy
+// of the program saving at the same moment loses nothing of this one's saves, nor this one of its.
 #pragma once
 
 #include <filesystem>

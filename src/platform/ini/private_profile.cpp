@@ -73,16 +73,15 @@ std::vector<IniEntry> GetPrivateProfileSection(std::string_view section, const s
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::filesystem::path& file, std::error_code& error)
 {
-    auto contents = ReadFileContents(file, error);
-    if (!contents && error != std::errc::no_such_file_or_directory) {
-        return false;  // never replace a file whose lines could not be read
-    }
-    IniDocument document(std::move(contents).value_or(std::string()));
-    if (!document.SetValue(section, key, value)) {
-        error = std::make_error_code(std::errc::invalid_argument);
-        return false;
-    }
-    return ReplaceFileContents(file, document.Bytes(), error);
+    const auto setValue = [&](std::string_view current, std::error_code& refusal) -> std::optional<std::string> {
+        IniDocument document{std::string(current)};
+        if (!document.SetValue(section, key, value)) {
+            refusal = std::make_error_code(std::errc::invalid_argument);
+            return std::nullopt;
+        }
+        return document.Bytes();
+    };
+    return UpdateFileContents(file, setValue, error);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,

@@ -1,9 +1,11 @@
 // The settings-file functions with the Windows private-profile semantics, over a file path.
 // Nothing is cached: every read parses the file afresh, and every write replaces the file at
-// once (see ReplaceFileContents), keeping every other line of it byte for byte.
+// once (see UpdateFileContents), keeping every other line of it byte for byte.
 // Line syntax, name matching and the file's encodings: see IniDocument. A missing file reads as
 // an empty one. Text comes and goes as UTF-8 for a UTF-16 file, as the file's bytes otherwise.
-// Thread rules: none of their own; callers serialise access to one file.
+// Thread rules: any thread. A write holds the file's exclusive lock from its read to its write
+// and a read its shared lock (see file_lock.h), so that writes by this process and others follow
+// one another and no read sees a write half done.
 #pragma once
 
 #include "platform/ini/ini_document.h"
@@ -36,7 +38,7 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 std::vector<IniEntry> GetPrivateProfileSection(std::string_view section, const std::filesystem::path& file);
 
 // Sets `key` in `section` to `value`, creating the file and the section as needed (see
-// IniDocument::SetValue and ReplaceFileContents). Returns false, with the reason in `error`,
+// IniDocument::SetValue and UpdateFileContents). Returns false, with the reason in `error`,
 // when the write was refused or failed; the file is then unchanged. A file that is there but
 // cannot be read is never replaced.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,

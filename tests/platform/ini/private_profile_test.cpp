@@ -179,6 +179,10 @@ TEST_F(PrivateProfileTest, FailedWriteReportsFailureAndChangesNothing)
     EXPECT_FALSE(WritePrivateProfileString("S", "a", "1", inMissingFolder));
     EXPECT_FALSE(std::filesystem::exists(inMissingFolder.parent_path()));
 
+    // A refused write to a file that is not there leaves no file behind.
+    EXPECT_FALSE(WritePrivateProfileString("S", "a", "1\n[T]", File()));
+    EXPECT_FALSE(std::filesystem::exists(File()));
+
     // A path that exists but cannot be read as a file is never replaced.
     std::filesystem::create_directory(File());
     EXPECT_FALSE(WritePrivateProfileString("S", "a", "1", File()));

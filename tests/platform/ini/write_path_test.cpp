@@ -5,19 +5,19 @@
 #include "platform/ini/file_contents.h"
 #include "platform/ini/private_profile.h"
 #include "tests/platform/ini/child_run.h"
+#include "tests/platform/ini/file_facts.h"
 #include "tests/platform/ini/small_file_system.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -94,8 +94,6 @@ struct stat StatusOf(const fs::path& file)
     return status;
 }
 
-ino_t InodeOf(const fs::path& file) { return StatusOf(file).st_ino; }
-
 // Who a file or folder belongs to, and its permission bits.
 struct Ownership {
     uid_t owner;
@@ -119,28 +117,11 @@ bool GiveOwnership(const fs::path& path, const Ownership& ownership)
     return ::chown(path.c_str(), ownership.owner, ownership.group) == 0 && ::chmod(path.c_str(), ownership.mode) == 0;
 }
 
+using test_support::BecomeUser;
 using test_support::ChildRun;
-
-// Runs `work` in a child process as the user `uid`, with primary group `gid` and `groups` as
-// its other groups.
-ChildRun RunAsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups, const std::function<bool()>& work)
-{
-    const auto becomeUser = [&] {
-        return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
-    };
-    return test_support::RunInChild(becomeUser, work);
-}
-
-bool IsRoot() { return ::geteuid() == 0; }
-
-int EntriesIn(const fs::path& folder)
-{
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
-        ++entries;
-    }
-    return entries;
-}
+using test_support::EntriesIn;
+using test_support::InodeOf;
+using test_support::IsRoot;
 
 class WritePathTest : public ::testing::Test {
 protected:
@@ -185,7 +166,7 @@ TEST_F(WritePathTest, SaveByRootKeepsTheFilesOwnerGroupAndMode)
 
     // The owner saves it again.
     const auto ownerSaves = [&] { return WritePrivateProfileString("OPTIONS", "PlaySpeed", "700", File()); };
-    EXPECT_EQ(RunAsUser(4242, 5000, {5000}, ownerSaves), ChildRun::kDone);
+    EXPECT_EQ(test_support::RunInChild(BecomeUser(4242, 5000, {5000}), ownerSaves), ChildRun::kDone);
     EXPECT_EQ(ReadFileContents(File()), "[OPTIONS]\nPlaySpeed=700\n");
 }
 
@@ -203,7 +184,7 @@ TEST_F(WritePathTest, SaveByAnotherMemberOfTheGroupKeepsTheOwner)
     ASSERT_TRUE(GiveOwnership(File(), owners));
 
     const auto memberSaves = [&] { return WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File()); };
-    EXPECT_EQ(RunAsUser(4343, 4343, {5000}, memberSaves), ChildRun::kDone);
+    EXPECT_EQ(test_support::RunInChild(BecomeUser(4343, 4343, {5000}), memberSaves), ChildRun::kDone);
     EXPECT_EQ(OwnershipOf(File()), owners);
     EXPECT_EQ(ReadFileContents(File()), "[OPTIONS]\nPlaySpeed=1500\n");
     EXPECT_EQ(EntriesIn(Folder()), 1) << "no temporary file left";
@@ -320,6 +301,36 @@ TEST_F(WritePathTest, LinkToAMissingFileCreatesItsTarget)
     ASSERT_TRUE(WritePrivateProfileString("WINDOW", "EXPANDED", "0", File()));
     EXPECT_TRUE(fs::is_symlink(File()));
     EXPECT_EQ(ReadFileContents(target), "[WINDOW]\nEXPANDED=0\n");
+}
+
+// The name is turned into a link to another file while the save works on the file it read: the
+// save writes the file it read, never through the name again, so that other file is untouched.
+TEST_F(WritePathTest, NameTurnedIntoALinkWhileSavingLeavesTheLinkedFileAlone)
+{
+    const fs::path otherFile = m_dir.Path() / "other.txt";
+    for (const bool secondName : {false, true}) {
+        SCOPED_TRACE(secondName ? "written in place" : "replaced");
+        fs::remove(File());
+        ASSERT_TRUE(ReplaceFileContents(File(), "[OPTIONS]\nPlaySpeed=1000\n"));
+        ASSERT_TRUE(ReplaceFileContents(otherFile, "not settings\n"));
+        const fs::path secondPath = m_dir.Path() / "second-name.ini";
+        fs::remove(secondPath);
+        if (secondName) {
+            fs::create_hard_link(File(), secondPath);
+        }
+        const auto changeAndSwapTheName = [&](std::string_view, std::error_code&) {
+            fs::remove(File());
+            fs::create_symlink(otherFile, File());
+            return std::optional<std::string>("[OPTIONS]\nPlaySpeed=1500\n");
+        };
+
+        std::error_code error;
+        EXPECT_TRUE(UpdateFileContents(File(), changeAndSwapTheName, error)) << error.message();
+        EXPECT_EQ(ReadFileContents(otherFile), "not settings\n");
+        if (secondName) {
+            EXPECT_EQ(ReadFileContents(secondPath), "[OPTIONS]\nPlaySpeed=1500\n");
+        }
+    }
 }
 
 TEST_F(WritePathTest, LinkThatLoopsIsNeverReplaced)

@@ -1,0 +1,149 @@
+// Saves by two processes at once, and reads during saves: every save lands whole, one after
+// the other, whichever way the file is written (a new file renamed over it, or in place).
+#include "platform/ini/file_contents.h"
+#include "platform/ini/private_profile.h"
+#include "tests/platform/ini/child_run.h"
+#include "tests/platform/ini/file_facts.h"
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ChildProcess;
+using test_support::ChildRun;
+
+constexpr int kSavesEach = 100;
+
+// The value a writer saves the n-th time: its length changes from save to save, so that a save
+// in place both grows and shrinks the file.
+std::string NthValue(char writer, int n)
+{
+    return std::string(static_cast<std::size_t>(n % 4) * 30, writer) + std::to_string(n);
+}
+
+// Who saves and how the file is written.
+enum class Saver { kThisUser, kUserWhoCannotWriteTheFolder };
+
+class ConcurrentSaveTest : public ::testing::Test {
+protected:
+    fs::path Folder() const { return m_dir.Path() / "settings"; }
+    fs::path File() const { return Folder() / "Euchre.ini"; }
+    void SetUp() override
+    {
+        fs::create_directory(Folder());
+        ASSERT_TRUE(ReplaceFileContents(File(), "; mine\r\n[S]\r\nC=keep\r\n"));
+    }
+
+    // Two processes save their own key, A and B, kSavesEach times each, at the same time.
+    void SaveFromTwoProcessesAtOnce(Saver saver)
+    {
+        std::function<bool()> prepare = [] { return true; };
+        if (saver == Saver::kUserWhoCannotWriteTheFolder) {
+            ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0);
+            ASSERT_EQ(::chown(File().c_str(), 4242, 4242), 0);
+            prepare = test_support::BecomeUser(4242, 4242, {4242});
+        }
+        // Each save must find the writer's save before it still there: none was undone by the
+        // other writer's save of what it read before that save landed.
+        const auto writer = [&](char key) {
+            return [this, key] {
+                const std::string name(1, key);
+                for (int n = 1; n <= kSavesEach; ++n) {
+                    const std::string previous = n == 1 ? "" : NthValue(key, n - 1);
+                    if (GetPrivateProfileString("S", name, "", File()) != previous ||
+                        !WritePrivateProfileString("S", name, NthValue(key, n), File())) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+        };
+        ChildProcess a(prepare, writer('A'));
+        ChildProcess b(prepare, writer('B'));
+        EXPECT_EQ(a.Wait(), ChildRun::kDone);
+        EXPECT_EQ(b.Wait(), ChildRun::kDone);
+    }
+
+    // The file holds its lines and each writer's last value, and nothing else.
+    void ExpectEverySaveKept() const
+    {
+        const std::string text = ReadFileContents(File()).value_or("<no file>");
+        EXPECT_EQ(text.find('\0'), std::string::npos) << text;
+        EXPECT_EQ(GetPrivateProfileString("S", "C", "", File()), "keep");
+        EXPECT_EQ(GetPrivateProfileString("S", "A", "", File()), NthValue('A', kSavesEach));
+        EXPECT_EQ(GetPrivateProfileString("S", "B", "", File()), NthValue('B', kSavesEach));
+        const std::string lastLines = "A=" + NthValue('A', kSavesEach) + "\r\n";
+        EXPECT_EQ(text.size(), std::string("; mine\r\n[S]\r\nC=keep\r\n").size() + 2 * lastLines.size()) << text;
+    }
+
+    test_support::TemporaryFolder m_dir;
+};
+
+TEST_F(ConcurrentSaveTest, TwoProcessesReplacingTheFileLoseNoSave)
+{
+    SaveFromTwoProcessesAtOnce(Saver::kThisUser);
+    ExpectEverySaveKept();
+    EXPECT_EQ(test_support::EntriesIn(Folder()), 1) << "no temporary file left";
+}
+
+TEST_F(ConcurrentSaveTest, TwoProcessesWritingAFileWithTwoNamesInPlaceLoseNoSave)
+{
+    fs::create_hard_link(File(), m_dir.Path() / "other-name.ini");
+    const ino_t inode = test_support::InodeOf(File());
+    SaveFromTwoProcessesAtOnce(Saver::kThisUser);
+    ExpectEverySaveKept();
+    EXPECT_EQ(test_support::InodeOf(File()), inode);
+}
+
+TEST_F(ConcurrentSaveTest, TwoProcessesWritingInPlaceInAFolderTheyCannotWriteLoseNoSave)
+{
+    if (!test_support::IsRoot()) {
+        GTEST_SKIP() << "needs root, to save as a user who may write the file but not its folder";
+    }
+    const ino_t inode = test_support::InodeOf(File());
+    SaveFromTwoProcessesAtOnce(Saver::kUserWhoCannotWriteTheFolder);
+    ExpectEverySaveKept();
+    EXPECT_EQ(test_support::InodeOf(File()), inode);
+    EXPECT_EQ(test_support::EntriesIn(Folder()), 1);
+}
+
+// A file written in place, growing and shrinking, is never read half written.
+TEST_F(ConcurrentSaveTest, ReadDuringSavesInPlaceSeesAWholeFile)
+{
+    fs::create_hard_link(File(), m_dir.Path() / "other-name.ini");
+    const std::array<std::string, 2> values{std::string(200, 'x'), "y"};
+    const auto textWith = [](const std::string& value) { return "; mine\r\n[S]\r\nC=keep\r\nK=" + value + "\r\n"; };
+    ASSERT_TRUE(WritePrivateProfileString("S", "K", values[1], File()));
+
+    ChildProcess saver([] { return true; },
+                       [&] {
+                           for (int n = 0; n < 2 * kSavesEach; ++n) {
+                               if (!WritePrivateProfileString("S", "K", values[n % 2], File())) {
+                                   return false;
+                               }
+                           }
+                           return true;
+                       });
+    int reads = 0;
+    while (!saver.Ended()) {
+        const std::string text = ReadFileContents(File()).value_or("<no file>");
+        ASSERT_TRUE(text == textWith(values[0]) || text == textWith(values[1])) << "read " << reads << ": " << text;
+        ++reads;
+    }
+    EXPECT_EQ(saver.Wait(), ChildRun::kDone);
+    EXPECT_GT(reads, 0);
+}
+
+}  // namespace
+}  // namespace platform
