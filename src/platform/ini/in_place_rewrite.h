@@ -14,7 +14,9 @@ namespace platform {
 //   size, flushed, and only then cut to its own size: a stop before the cut leaves the new
 //   settings and some blank lines.
 // Any failure puts the old bytes and size back. The caller holds the file's save lock, so that
-// no reader sees the file between the steps.
+// no reader sees the file between the steps. Each step is one system call; the kernel may still
+// stop a single write cut short by a kill between two memory pages (4 KiB here), which a
+// settings file of under a page never meets.
 bool RewriteInPlace(int fd, std::string_view old, std::string_view contents, std::error_code& error);
 
 }  // namespace platform
