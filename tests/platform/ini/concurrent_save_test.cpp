@@ -1,6 +1,7 @@
 // Saves by two processes at once, and reads during saves: every save lands whole, one after
 // the other, whichever way the file is written (a new file renamed over it, or in place).
 #include "platform/ini/file_contents.h"
+#include "platform/ini/file_descriptor.h"
 #include "platform/ini/private_profile.h"
 #include "tests/platform/ini/child_run.h"
 #include "tests/platform/ini/file_facts.h"
@@ -13,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,6 +119,20 @@ TEST_F(ConcurrentSaveTest, TwoProcessesWritingInPlaceInAFolderTheyCannotWriteLos
     ExpectEverySaveKept();
     EXPECT_EQ(test_support::InodeOf(File()), inode);
     EXPECT_EQ(test_support::EntriesIn(Folder()), 1);
+}
+
+// A save that cannot have the lock, which another holder keeps, gives up after a few seconds
+// with the lock's reason and leaves the file as it was.
+TEST_F(ConcurrentSaveTest, SaveThatCannotHaveTheLockFailsWithItsReason)
+{
+    const UniqueFd holder(::open(File().c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(holder.IsOpen());
+    ASSERT_EQ(::flock(holder.Get(), LOCK_EX), 0);
+
+    std::error_code error;
+    EXPECT_FALSE(WritePrivateProfileString("S", "C", "changed", File(), error));
+    EXPECT_EQ(error, std::errc::resource_unavailable_try_again) << error.message();
+    EXPECT_EQ(test_support::FileText(File()), "; mine\r\n[S]\r\nC=keep\r\n");
 }
 
 // A file written in place, growing and shrinking, is never read half written.
