@@ -1,7 +1,8 @@
 // Advisory whole-file locks on the settings file itself, which keep its readers and savers, in
 // this process and in others, from meeting: a save holds an exclusive lock from its read to its
 // write, a read a shared one. A lock is waited for a few seconds at most; a save that cannot
-// have it fails with the reason, as other failures do.
+// have it fails with the reason, as other failures do. On a file system that has no locks (a
+// network file system without its lock service) files are read and saved unlocked.
 //
 // The lock is taken on the file, not on a file beside it, which a folder the saver may not
 // write would refuse. A save that renames a new file over the old one leaves a waiting saver
@@ -10,7 +11,6 @@
 
 #include "platform/ini/file_descriptor.h"
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <system_error>
