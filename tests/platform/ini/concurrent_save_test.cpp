@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,6 +28,7 @@ using test_support::ChildProcess;
 using test_support::ChildRun;
 
 constexpr int kSavesEach = 100;
+constexpr std::string_view kFirstText = "; mine\r\n[S]\r\nC=keep\r\n";
 
 // The value a writer saves the n-th time: its length changes from save to save, so that a save
 // in place both grows and shrinks the file.
@@ -45,7 +47,7 @@ protected:
     void SetUp() override
     {
         fs::create_directory(Folder());
-        ASSERT_TRUE(ReplaceFileContents(File(), "; mine\r\n[S]\r\nC=keep\r\n"));
+        ASSERT_TRUE(ReplaceFileContents(File(), kFirstText));
     }
 
     // Two processes save their own key, A and B, kSavesEach times each, at the same time.
@@ -86,8 +88,8 @@ protected:
         EXPECT_EQ(GetPrivateProfileString("S", "C", "", File()), "keep");
         EXPECT_EQ(GetPrivateProfileString("S", "A", "", File()), NthValue('A', kSavesEach));
         EXPECT_EQ(GetPrivateProfileString("S", "B", "", File()), NthValue('B', kSavesEach));
-        const std::string lastLines = "A=" + NthValue('A', kSavesEach) + "\r\n";
-        EXPECT_EQ(text.size(), std::string("; mine\r\n[S]\r\nC=keep\r\n").size() + 2 * lastLines.size()) << text;
+        const std::size_t lastLineSize = ("A=" + NthValue('A', kSavesEach) + "\r\n").size();  // B's alike
+        EXPECT_EQ(text.size(), kFirstText.size() + 2 * lastLineSize) << text;
     }
 
     test_support::TemporaryFolder m_dir;
@@ -132,7 +134,7 @@ TEST_F(ConcurrentSaveTest, SaveThatCannotHaveTheLockFailsWithItsReason)
     std::error_code error;
     EXPECT_FALSE(WritePrivateProfileString("S", "C", "changed", File(), error));
     EXPECT_EQ(error, std::errc::resource_unavailable_try_again) << error.message();
-    EXPECT_EQ(test_support::FileText(File()), "; mine\r\n[S]\r\nC=keep\r\n");
+    EXPECT_EQ(test_support::FileText(File()), kFirstText);
 }
 
 // A file written in place, growing and shrinking, is never read half written.
@@ -140,7 +142,7 @@ TEST_F(ConcurrentSaveTest, ReadDuringSavesInPlaceSeesAWholeFile)
 {
     fs::create_hard_link(File(), m_dir.Path() / "other-name.ini");
     const std::array<std::string, 2> values{std::string(200, 'x'), "y"};
-    const auto textWith = [](const std::string& value) { return "; mine\r\n[S]\r\nC=keep\r\nK=" + value + "\r\n"; };
+    const auto textWith = [](const std::string& value) { return std::string(kFirstText) + "K=" + value + "\r\n"; };
     ASSERT_TRUE(WritePrivateProfileString("S", "K", values[1], File()));
 
     ChildProcess saver([] { return true; },
