@@ -5,6 +5,7 @@
 #include "platform/ini/private_profile.h"
 #include "tests/platform/ini/child_run.h"
 #include "tests/platform/ini/file_facts.h"
+#include "tests/platform/ini/settings_folder_fixture.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -40,13 +41,11 @@ std::string NthValue(char writer, int n)
 // Who saves and how the file is written.
 enum class Saver { kThisUser, kUserWhoCannotWriteTheFolder };
 
-class ConcurrentSaveTest : public ::testing::Test {
+class ConcurrentSaveTest : public SettingsFolderTest {
 protected:
-    fs::path Folder() const { return m_dir.Path() / "settings"; }
-    fs::path File() const { return Folder() / "Euchre.ini"; }
     void SetUp() override
     {
-        fs::create_directory(Folder());
+        SettingsFolderTest::SetUp();
         ASSERT_TRUE(ReplaceFileContents(File(), kFirstText));
     }
 
@@ -55,7 +54,7 @@ protected:
     {
         std::function<bool()> prepare = [] { return true; };
         if (saver == Saver::kUserWhoCannotWriteTheFolder) {
-            ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0);
+            OpenToOtherUsers();
             ASSERT_EQ(::chown(File().c_str(), 4242, 4242), 0);
             prepare = test_support::BecomeUser(4242, 4242, {4242});
         }
@@ -91,8 +90,6 @@ protected:
         const std::size_t lastLineSize = ("A=" + NthValue('A', kSavesEach) + "\r\n").size();  // B's alike
         EXPECT_EQ(text.size(), kFirstText.size() + 2 * lastLineSize) << text;
     }
-
-    test_support::TemporaryFolder m_dir;
 };
 
 TEST_F(ConcurrentSaveTest, TwoProcessesReplacingTheFileLoseNoSave)

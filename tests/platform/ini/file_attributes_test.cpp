@@ -3,6 +3,7 @@
 #include "platform/ini/private_profile.h"
 #include "tests/platform/ini/child_run.h"
 #include "tests/platform/ini/file_facts.h"
+#include "tests/platform/ini/settings_folder_fixture.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -77,17 +78,13 @@ mode_t ModeOf(const fs::path& file)
     return status.st_mode;
 }
 
-class FileAttributesTest : public ::testing::Test {
+class FileAttributesTest : public SettingsFolderTest {
 protected:
-    fs::path Folder() const { return m_dir.Path() / "settings"; }
-    fs::path File() const { return Folder() / "Euchre.ini"; }
     void SetUp() override
     {
-        fs::create_directory(Folder());
+        SettingsFolderTest::SetUp();
         ASSERT_TRUE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1000", File()));
     }
-
-    test_support::TemporaryFolder m_dir;
 };
 
 // The owner has let one other user in and kept the group out: after a save the list is the
@@ -123,7 +120,7 @@ TEST_F(FileAttributesTest, AttributeTheSaverCannotSetKeepsTheFileInPlace)
     if (!test_support::IsRoot()) {
         GTEST_SKIP() << "needs root, to set a security attribute and to save as another user";
     }
-    ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0);
+    OpenToOtherUsers();
     ASSERT_EQ(::chown(Folder().c_str(), 4242, 4242), 0);
     ASSERT_EQ(::chown(File().c_str(), 4242, 4242), 0);
     ASSERT_TRUE(SetAttribute(File(), "security.euchre_test", "label")) << "the file system takes no security attribute";

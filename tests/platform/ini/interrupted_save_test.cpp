@@ -4,6 +4,7 @@
 #include "platform/ini/private_profile.h"
 #include "tests/platform/ini/cut_short_run.h"
 #include "tests/platform/ini/file_facts.h"
+#include "tests/platform/ini/settings_folder_fixture.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +34,13 @@ struct InterruptedSave {
     friend void PrintTo(const InterruptedSave& save, std::ostream* out) { *out << save.name; }
 };
 
-class InterruptedSaveTest : public ::testing::TestWithParam<InterruptedSave> {
-protected:
-    fs::path Folder() const { return m_dir.Path() / "settings"; }
-    fs::path File() const { return Folder() / "Euchre.ini"; }
-
-    test_support::TemporaryFolder m_dir;
-};
+using InterruptedSaveTest = SettingsFolderTestOf<::testing::TestWithParam<InterruptedSave>>;
 
 const std::string kBefore = "[OPTIONS]\r\nSoundFile=" + std::string(120, 'o') + "\r\nPlaySpeed=1000\r\n";
 
 TEST_P(InterruptedSaveTest, KilledAtEachStepLeavesTheOldOrTheNewSettings)
 {
     const InterruptedSave& save = GetParam();
-    fs::create_directory(Folder());
     ASSERT_TRUE(ReplaceFileContents(File(), kBefore));
     if (save.secondName) {
         fs::create_hard_link(File(), m_dir.Path() / "other-name.ini");

@@ -6,6 +6,7 @@
 #include "platform/ini/private_profile.h"
 #include "tests/platform/ini/child_run.h"
 #include "tests/platform/ini/file_facts.h"
+#include "tests/platform/ini/settings_folder_fixture.h"
 #include "tests/platform/ini/small_file_system.h"
 #include "tests/support/test_files.h"
 
@@ -123,16 +124,7 @@ using test_support::EntriesIn;
 using test_support::InodeOf;
 using test_support::IsRoot;
 
-class WritePathTest : public ::testing::Test {
-protected:
-    fs::path Folder() const { return m_dir.Path() / "settings"; }
-    fs::path File() const { return Folder() / "Euchre.ini"; }
-    void SetUp() override { fs::create_directory(Folder()); }
-    // Lets other users reach the settings folder (the test's own folder is private).
-    void OpenToOtherUsers() const { ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0); }
-
-    test_support::TemporaryFolder m_dir;
-};
+using WritePathTest = SettingsFolderTest;
 
 TEST_F(WritePathTest, WritableFolderGetsTheFileReplacedWhole)
 {
