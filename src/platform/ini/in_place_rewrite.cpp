@@ -54,10 +54,8 @@ void PutBack(int fd, std::string_view old)
 
 bool RewriteInPlace(int fd, std::string_view old, std::string_view contents, std::error_code& error)
 {
-    if (contents.size() > old.size()) {
-        if (!TakeRoomKeepingTheSize(fd, contents.size(), error)) {
-            return false;
-        }
+    if (contents.size() > old.size() && !TakeRoomKeepingTheSize(fd, contents.size(), error)) {
+        return false;
     }
     const bool shorter = contents.size() < old.size();
     const std::string padded = shorter ? PaddedWithBlankLines(contents, old.size()) : std::string();

@@ -18,6 +18,14 @@ bool ResumeToNextStop(pid_t child, int signalToDeliver, int& status)
     return ::ptrace(PTRACE_SYSCALL, child, nullptr, signalToDeliver) == 0 && ::waitpid(child, &status, 0) == child;
 }
 
+// Kills the traced child and waits for it; returns `run`, how the run is told.
+CutShortRun KillAndReap(pid_t child, CutShortRun run)
+{
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return run;
+}
+
 CutShortRun Ended(int status)
 {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? CutShortRun::kFinished : CutShortRun::kFailed;
@@ -39,9 +47,7 @@ CutShortRun RunCutShortAtSystemCall(int stop, const std::function<bool()>& work)
     int status = 0;
     if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status) ||
         ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        return CutShortRun::kFailed;
+        return KillAndReap(child, CutShortRun::kFailed);
     }
     int signalToDeliver = 0;
     for (int stops = 0;;) {
@@ -54,14 +60,10 @@ CutShortRun RunCutShortAtSystemCall(int stop, const std::function<bool()>& work)
         const int stopSignal = WSTOPSIG(status);
         signalToDeliver = stopSignal == kSystemCallStop ? 0 : stopSignal;
         if (stopSignal == kSystemCallStop && stops++ == stop) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
-            return CutShortRun::kCutShort;
+            return KillAndReap(child, CutShortRun::kCutShort);
         }
     }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    return CutShortRun::kFailed;
+    return KillAndReap(child, CutShortRun::kFailed);
 }
 
 }  // namespace test_support

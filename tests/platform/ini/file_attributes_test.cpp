@@ -71,13 +71,6 @@ bool SetAttribute(const fs::path& file, const char* name, const std::string& val
     return ::setxattr(file.c_str(), name, value.data(), value.size(), 0) == 0;
 }
 
-mode_t ModeOf(const fs::path& file)
-{
-    struct stat status {};
-    ::stat(file.c_str(), &status);
-    return status.st_mode;
-}
-
 class FileAttributesTest : public SettingsFolderTest {
 protected:
     void SetUp() override
@@ -101,14 +94,14 @@ TEST_F(FileAttributesTest, ReplacedFileKeepsItsAccessListAndAttributes)
     ASSERT_TRUE(SetAttribute(File(), kAccessAcl, acl)) << "the file system takes no access control list here";
     ASSERT_TRUE(SetAttribute(File(), "user.origin", "set by hand")) << "the file system takes no user attribute here";
     const std::optional<std::string> aclBefore = AttributeOf(File(), kAccessAcl);
-    const mode_t modeBefore = ModeOf(File());
+    const mode_t modeBefore = test_support::StatusOf(File()).st_mode;
     const ino_t inodeBefore = test_support::InodeOf(File());
 
     ASSERT_TRUE(WritePrivateProfileString("OPTIONS", "PlaySpeed", "1500", File()));
     EXPECT_NE(test_support::InodeOf(File()), inodeBefore) << "still replaced by a new file";
     EXPECT_EQ(AttributeOf(File(), kAccessAcl), aclBefore);
     EXPECT_EQ(AttributeOf(File(), "user.origin"), "set by hand");
-    EXPECT_EQ(ModeOf(File()), modeBefore);
+    EXPECT_EQ(test_support::StatusOf(File()).st_mode, modeBefore);
     EXPECT_EQ(GetPrivateProfileInt("OPTIONS", "PlaySpeed", 0, File()), 1500);
     EXPECT_EQ(test_support::EntriesIn(Folder()), 1);
 }

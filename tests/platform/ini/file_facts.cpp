@@ -1,17 +1,21 @@
 #include "tests/platform/ini/file_facts.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace test_support {
 
 bool IsRoot() { return ::geteuid() == 0; }
 
-ino_t InodeOf(const std::filesystem::path& file)
+struct stat StatusOf(const std::filesystem::path& path)
 {
     struct stat status {};
-    return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    if (::stat(path.c_str(), &status) != 0) {
+        status = {};
+    }
+    return status;
 }
+
+ino_t InodeOf(const std::filesystem::path& file) { return StatusOf(file).st_ino; }
 
 int EntriesIn(const std::filesystem::path& folder)
 {

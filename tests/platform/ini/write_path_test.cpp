@@ -28,6 +28,12 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::BecomeUser;
+using test_support::ChildRun;
+using test_support::EntriesIn;
+using test_support::InodeOf;
+using test_support::IsRoot;
+using test_support::StatusOf;
 
 // Sets or clears a folder's immutable mark (no entries added or removed, even by root);
 // false when the file system or the process's rights do not allow it.
@@ -88,13 +94,6 @@ private:
     bool m_immutable = false;
 };
 
-struct stat StatusOf(const fs::path& file)
-{
-    struct stat status {};
-    ::stat(file.c_str(), &status);
-    return status;
-}
-
 // Who a file or folder belongs to, and its permission bits.
 struct Ownership {
     uid_t owner;
@@ -117,12 +116,6 @@ bool GiveOwnership(const fs::path& path, const Ownership& ownership)
 {
     return ::chown(path.c_str(), ownership.owner, ownership.group) == 0 && ::chmod(path.c_str(), ownership.mode) == 0;
 }
-
-using test_support::BecomeUser;
-using test_support::ChildRun;
-using test_support::EntriesIn;
-using test_support::InodeOf;
-using test_support::IsRoot;
 
 using WritePathTest = SettingsFolderTest;
 
